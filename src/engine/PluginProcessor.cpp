@@ -1,0 +1,519 @@
+#include "engine/PluginProcessor.h"
+
+namespace
+{
+using Apvts = juce::AudioProcessorValueTreeState;
+
+juce::ParameterID pid (const char* id) { return { id, 0 }; }
+
+std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char* name, float start, float end,
+                                                      float interval, float skew, float defaultValue, const char* label)
+{
+    return std::make_unique<juce::AudioParameterFloat> (pid (id), name,
+                                                        juce::NormalisableRange<float> (start, end, interval, skew, false),
+                                                        defaultValue,
+                                                        juce::AudioParameterFloatAttributes().withLabel (label));
+}
+
+std::unique_ptr<juce::AudioParameterInt> makeInt (const char* id, const char* name, int minimum, int maximum,
+                                                  int defaultValue, const char* label)
+{
+    return std::make_unique<juce::AudioParameterInt> (pid (id), name, minimum, maximum, defaultValue,
+                                                      juce::AudioParameterIntAttributes().withLabel (label));
+}
+
+float gainFromDecibels (float dB) { return juce::Decibels::decibelsToGain (dB); }
+
+float peakOf (const juce::AudioBuffer<float>& buffer, int channel)
+{
+    return buffer.getNumSamples() > 0 ? buffer.getMagnitude (channel, 0, buffer.getNumSamples()) : 0.0f;
+}
+} // namespace
+
+struct MiregliderAudioProcessor::RawParameters
+{
+    explicit RawParameters (Apvts& state)
+    {
+        auto get = [&state] (const char* id)
+        {
+            auto* value = state.getRawParameterValue (id);
+            jassert (value != nullptr);
+            return value;
+        };
+        bypass = get ("bypass");
+        color = get ("color");
+        mode = get ("mode");
+        tempoSync = get ("tempo_sync");
+        lfoFrequency = get ("lfo_frequency");
+        syncRate = get ("sync_rate");
+        attack = get ("attack");
+        release = get ("release");
+        phasePosition = get ("phase_position");
+        feedbackDepth = get ("feedback_depth");
+        feedbackHpfCutoff = get ("feedback_hpf_cutoff");
+        mix = get ("mix");
+        stereoDrift = get ("stereo_drift");
+        compressorAmount = get ("compressor_amount");
+        inputGain = get ("inputGain");
+        outputGain = get ("outputGain");
+        hpFilter = get ("hpFilter");
+        lpFilter = get ("lpFilter");
+        outputComp = get ("outputComp");
+    }
+
+    std::atomic<float>* bypass; std::atomic<float>* color; std::atomic<float>* mode;
+    std::atomic<float>* tempoSync; std::atomic<float>* lfoFrequency; std::atomic<float>* syncRate;
+    std::atomic<float>* attack; std::atomic<float>* release; std::atomic<float>* phasePosition;
+    std::atomic<float>* feedbackDepth; std::atomic<float>* feedbackHpfCutoff; std::atomic<float>* mix;
+    std::atomic<float>* stereoDrift; std::atomic<float>* compressorAmount; std::atomic<float>* inputGain;
+    std::atomic<float>* outputGain; std::atomic<float>* hpFilter; std::atomic<float>* lpFilter;
+    std::atomic<float>* outputComp;
+};
+
+Apvts::ParameterLayout MiregliderAudioProcessor::createParameterLayout()
+{
+    Apvts::ParameterLayout layout;
+    layout.add (std::make_unique<juce::AudioParameterBool> (pid ("bypass"), "Bypass", false));
+    layout.add (std::make_unique<juce::AudioParameterBool> (pid ("color"), "Color", true));
+    layout.add (std::make_unique<juce::AudioParameterChoice> (pid ("mode"), "Mode",
+                                                              juce::StringArray { "Oscillator", "Envelope", "Manual" }, 0));
+    layout.add (std::make_unique<juce::AudioParameterBool> (pid ("tempo_sync"), "Tempo Sync", true));
+    layout.add (makeFloat ("lfo_frequency", "LFO Frequency", 0.01f, 5.0f, 0.01f, 0.3f, 0.2f, "Hz"));
+    layout.add (std::make_unique<juce::AudioParameterChoice> (pid ("sync_rate"), "Sync Rate",
+                                                              juce::StringArray { "1/4", "1/2", "1 Bar", "2 Bars", "4 Bars", "8 Bars", "16 Bars" }, 3));
+    layout.add (makeFloat ("attack", "Attack", 0.1f, 500.0f, 0.1f, 0.3f, 98.5f, "ms"));
+    layout.add (makeFloat ("release", "Release", 10.0f, 2000.0f, 0.1f, 0.3f, 14.4f, "ms"));
+    layout.add (makeFloat ("phase_position", "Phase Position", 0.0f, 100.0f, 0.1f, 1.0f, 68.0f, "%"));
+    layout.add (makeInt ("feedback_depth", "Feedback Depth", 0, 99, 81, "%"));
+    layout.add (makeFloat ("feedback_hpf_cutoff", "Feedback HPF Cutoff", 10.0f, 5000.0f, 1.0f, 0.3f, 10.0f, "Hz"));
+    layout.add (makeInt ("mix", "Mix", 0, 100, 100, "%"));
+    layout.add (makeInt ("stereo_drift", "Stereo Drift", 0, 100, 50, "%"));
+    layout.add (makeInt ("compressor_amount", "Dirt", 0, 100, 0, "%"));
+    layout.add (makeFloat ("inputGain", "Input Gain", -24.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB"));
+    layout.add (makeFloat ("outputGain", "Output Gain", -24.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB"));
+    layout.add (makeFloat ("hpFilter", "HP Filter", 20.0f, 500.0f, 1.0f, 0.3f, 20.0f, "Hz"));
+    layout.add (makeFloat ("lpFilter", "LP Filter", 5000.0f, 20000.0f, 10.0f, 0.3f, 20000.0f, "Hz"));
+    layout.add (makeFloat ("outputComp", "Output Compressor", 0.0f, 100.0f, 1.0f, 1.0f, 0.0f, "%"));
+    return layout;
+}
+
+MiregliderAudioProcessor::MiregliderAudioProcessor()
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                          .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      apvts (*this, &undoManager, "Parameters", createParameterLayout()),
+      presetManager (*this, apvts)
+{
+    raw = std::make_unique<RawParameters> (apvts);
+    loadMidiMappingsFromFile();
+    undoManager.setMaxNumberOfStoredUnits (30, 30);
+}
+
+MiregliderAudioProcessor::~MiregliderAudioProcessor()
+{
+    // A learn captured just before the instance goes must still reach the mapping file.
+    handleUpdateNowIfNeeded();
+}
+
+bool MiregliderAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    const auto& output = layouts.getMainOutputChannelSet();
+    if (output != juce::AudioChannelSet::mono() && output != juce::AudioChannelSet::stereo())
+        return false;
+    return layouts.getMainInputChannelSet() == output;
+}
+
+void MiregliderAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
+{
+    currentSampleRate = sampleRate;
+    phaserLeft.prepare (sampleRate, samplesPerBlock);
+    phaserRight.prepare (sampleRate, samplesPerBlock);
+
+    for (auto* filter : { &highPassLeft, &highPassRight, &lowPassLeft, &lowPassRight })
+        filter->reset();
+
+    lastHighPassFrequency = 20.0f;
+    lastLowPassFrequency = 20000.0f;
+    auto highPass = juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, lastHighPassFrequency);
+    auto lowPass = juce::dsp::IIR::Coefficients<float>::makeLowPass (sampleRate, lastLowPassFrequency);
+    highPassLeft.coefficients = highPass;
+    highPassRight.coefficients = highPass;
+    lowPassLeft.coefficients = lowPass;
+    lowPassRight.coefficients = lowPass;
+
+    const juce::dsp::ProcessSpec monoSpec { sampleRate, (juce::uint32) juce::jmax (1, samplesPerBlock), 1 };
+    for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
+    {
+        compressor->prepare (monoSpec);
+        compressor->reset();
+    }
+
+    dryBuffer.setSize (2, juce::jmax (1, samplesPerBlock), false, true, false);
+}
+
+void MiregliderAudioProcessor::updateFilterCoefficients (float highPassFrequency, float lowPassFrequency)
+{
+    // Rebuilding coefficients allocates, so it only happens when a cut-off really moved.
+    if (std::abs (highPassFrequency - lastHighPassFrequency) > 0.5f)
+    {
+        lastHighPassFrequency = highPassFrequency;
+        auto coefficients = juce::dsp::IIR::Coefficients<float>::makeHighPass (currentSampleRate, highPassFrequency);
+        *highPassLeft.coefficients = *coefficients;
+        *highPassRight.coefficients = *coefficients;
+    }
+
+    if (std::abs (lowPassFrequency - lastLowPassFrequency) > 5.0f)
+    {
+        lastLowPassFrequency = lowPassFrequency;
+        auto coefficients = juce::dsp::IIR::Coefficients<float>::makeLowPass (currentSampleRate, lowPassFrequency);
+        *lowPassLeft.coefficients = *coefficients;
+        *lowPassRight.coefficients = *coefficients;
+    }
+}
+
+void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    for (const auto metadata : midiMessages)
+    {
+        const auto message = metadata.getMessage();
+        if (message.isController())
+            handleControlChange (message.getControllerNumber(), message.getControllerValue());
+    }
+
+    const int numInputs = getTotalNumInputChannels();
+    const int numOutputs = getTotalNumOutputChannels();
+    const int numSamples = buffer.getNumSamples();
+    for (int channel = numInputs; channel < numOutputs; ++channel)
+        buffer.clear (channel, 0, numSamples);
+
+    const auto& p = *raw;
+    const bool bypassed = p.bypass->load() > 0.5f;
+    const float mixProportion = p.mix->load() / 100.0f;
+    const float hpFrequency = p.hpFilter->load();
+    const float lpFrequency = p.lpFilter->load();
+    const float outputCompAmount = p.outputComp->load();
+
+    updateFilterCoefficients (hpFrequency, lpFrequency);
+
+    if (! bypassed && buffer.getNumChannels() > 0)
+        buffer.applyGain (gainFromDecibels (p.inputGain->load()));
+
+    inputLevelLeft.store (numInputs > 0 ? peakOf (buffer, 0) : 0.0f);
+    inputLevelRight.store (numInputs > 1 ? peakOf (buffer, 1) : 0.0f);
+
+    const bool highPassActive = hpFrequency > 21.0f;
+    const bool lowPassActive = lpFrequency < 19900.0f;
+    const bool filteredPath = ! bypassed && (highPassActive || lowPassActive);
+    const int filteredChannels = juce::jmin (numInputs, 2, buffer.getNumChannels());
+
+    if (filteredPath && numSamples <= dryBuffer.getNumSamples())
+    {
+        for (int channel = 0; channel < filteredChannels; ++channel)
+            dryBuffer.copyFrom (channel, 0, buffer, channel, 0, numSamples);
+
+        auto runFilter = [&] (Filter& filter, int channel)
+        {
+            auto* samples = buffer.getWritePointer (channel);
+            for (int i = 0; i < numSamples; ++i)
+                samples[i] = filter.processSample (samples[i]);
+        };
+
+        if (highPassActive)
+        {
+            runFilter (highPassLeft, 0);
+            if (filteredChannels > 1)
+                runFilter (highPassRight, 1);
+        }
+        if (lowPassActive)
+        {
+            runFilter (lowPassLeft, 0);
+            if (filteredChannels > 1)
+                runFilter (lowPassRight, 1);
+        }
+    }
+    const bool mixAfterPhaser = filteredPath && numSamples <= dryBuffer.getNumSamples();
+
+    double bpm = 120.0, position = 0.0;
+    bool playing = false;
+    if (auto* playHead = getPlayHead())
+    {
+        if (const auto info = playHead->getPosition())
+        {
+            bpm = info->getBpm().orFallback (120.0);
+            position = info->getPpqPosition().orFallback (0.0);
+            playing = info->getIsPlaying();
+        }
+    }
+    currentBpm = bpm;
+    currentPpqPosition.store (position);
+
+    auto configure = [&] (EnvelopePhaserDsp& phaser)
+    {
+        const double rate = currentSampleRate;
+        phaser.bypassed = bypassed;
+        phaser.vintageRange = p.color->load() > 0.5f;
+        phaser.mode = (int) p.mode->load();
+        phaser.oscillatorRate = p.lfoFrequency->load();
+        phaser.attackCoefficient = (float) std::exp (-1.0 / ((double) p.attack->load() * 0.001 * rate));
+        phaser.releaseCoefficient = (float) std::exp (-1.0 / ((double) p.release->load() * 0.001 * rate));
+        phaser.setManualPositionTarget (juce::jlimit (0.0f, 1.0f, p.phasePosition->load() / 100.0f));
+        phaser.setFeedbackTarget (juce::jlimit (0.0f, 0.99f, p.feedbackDepth->load() / 100.0f));
+        phaser.feedbackHighPassCutoff = p.feedbackHpfCutoff->load();
+        phaser.setWetProportion (mixAfterPhaser ? 1.0f : juce::jlimit (0.0f, 1.0f, mixProportion));
+        phaser.tempoSync = p.tempoSync->load() > 0.5f;
+        phaser.syncRateIndex = (int) p.syncRate->load();
+        phaser.tempoBpm = bpm;
+        phaser.hostPosition = position;
+        phaser.beatsPerSample = (bpm > 0.0 && rate > 0.0) ? bpm / 60.0 / rate : 0.0;
+        if (phaser.wasPlaying && ! playing)
+            phaser.lastVowelStep = -1;
+        phaser.wasPlaying = playing;
+        phaser.isPlaying = playing;
+        phaser.setDriftTarget (p.stereoDrift->load() / 100.0f);
+        phaser.setCompressorAmount (p.compressorAmount->load());
+    };
+    configure (phaserLeft);
+    configure (phaserRight);
+
+    if (numInputs > 0)
+    {
+        auto* left = buffer.getWritePointer (0);
+        phaserLeft.processBlock (left, left, numSamples, 0.0f);
+    }
+    if (numOutputs >= 2 && numInputs >= 2)
+    {
+        auto* right = buffer.getWritePointer (1);
+        phaserRight.processBlock (right, right, numSamples, 1.0f);
+    }
+    else if (numOutputs >= 2 && numInputs == 1 && numSamples > 0 && ! buffer.hasBeenCleared())
+    {
+        buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
+    }
+
+    if (mixAfterPhaser)
+    {
+        const float wet = mixProportion;
+        for (int channel = 0; channel < filteredChannels; ++channel)
+        {
+            auto* out = buffer.getWritePointer (channel);
+            const auto* dry = dryBuffer.getReadPointer (channel);
+            for (int i = 0; i < numSamples; ++i)
+                out[i] = out[i] * wet + dry[i] * (1.0f - wet);
+        }
+    }
+
+    if (! bypassed && outputCompAmount > 0.5f)
+    {
+        const float a = outputCompAmount / 100.0f;
+        for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
+        {
+            compressor->setThreshold (-6.0f - 18.0f * a);
+            compressor->setRatio (1.0f + 7.0f * a);
+            compressor->setAttack (20.0f - 15.0f * a);
+            compressor->setRelease (150.0f - 100.0f * a);
+        }
+
+        auto runCompressor = [&] (juce::dsp::Compressor<float>& compressor, int channel)
+        {
+            auto* samples = buffer.getWritePointer (channel);
+            for (int i = 0; i < numSamples; ++i)
+                samples[i] = compressor.processSample (0, samples[i]);
+        };
+        if (numInputs > 0)
+            runCompressor (outputCompressorLeft, 0);
+        if (filteredChannels > 1)
+            runCompressor (outputCompressorRight, 1);
+    }
+
+    if (! bypassed && buffer.getNumChannels() > 0)
+        buffer.applyGain (gainFromDecibels (p.outputGain->load()));
+
+    outputLevelLeft.store (numOutputs > 0 ? peakOf (buffer, 0) : 0.0f);
+    outputLevelRight.store (numOutputs > 1 ? peakOf (buffer, 1) : 0.0f);
+}
+
+juce::AudioProcessorEditor* MiregliderAudioProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
+
+void MiregliderAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    destData.reset();
+    if (auto xml = apvts.copyState().createXml())
+        copyXmlToBinary (*xml, destData);
+}
+
+void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    auto xml = getXmlFromBinary (data, sizeInBytes);
+    if (xml == nullptr || ! xml->hasTagName (apvts.state.getType().toString()))
+        return;
+
+    apvts.replaceState (juce::ValueTree::fromXml (*xml));
+    undoManager.clearUndoHistory();
+}
+
+//==============================================================================
+juce::File MiregliderAudioProcessor::getMidiMappingsFile()
+{
+    return ProcessorPresetManager::defaultPresetsFolder().getChildFile ("MidiMappings.xml");
+}
+
+void MiregliderAudioProcessor::loadMidiMappingsFromFile()
+{
+    const auto file = getMidiMappingsFile();
+    if (! file.existsAsFile())
+        return;
+
+    auto xml = juce::XmlDocument::parse (file);
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase ("OvalMistMidiMappings"))
+        return;
+
+    const juce::ScopedLock lock (midiMappingLock);
+    paramToCc.clear();
+    ccToParams.clear();
+    for (auto* entry : xml->getChildIterator())
+    {
+        if (! entry->getTagName().equalsIgnoreCase ("Map"))
+            continue;
+        const auto id = entry->getStringAttribute ("param");
+        const int cc = entry->getStringAttribute ("cc").getIntValue();
+        if (id.isEmpty() || cc < 0 || cc > 127)
+            continue;
+        paramToCc[id] = cc;
+        ccToParams[cc].add (id);
+    }
+}
+
+void MiregliderAudioProcessor::saveMidiMappingsToFile()
+{
+    juce::XmlElement root ("OvalMistMidiMappings");
+    {
+        const juce::ScopedLock lock (midiMappingLock);
+        for (const auto& [id, cc] : paramToCc)
+        {
+            auto* entry = root.createNewChildElement ("Map");
+            entry->setAttribute ("param", id);
+            entry->setAttribute ("cc", cc);
+        }
+    }
+
+    const auto file = getMidiMappingsFile();
+    file.getParentDirectory().createDirectory();
+    root.writeTo (file);
+}
+
+std::optional<int> MiregliderAudioProcessor::getMappedController (const juce::String& parameterId) const
+{
+    const juce::ScopedLock lock (midiMappingLock);
+    if (const auto found = paramToCc.find (parameterId); found != paramToCc.end())
+        return found->second;
+    return std::nullopt;
+}
+
+void MiregliderAudioProcessor::removeMidiMapping (const juce::String& parameterId)
+{
+    {
+        const juce::ScopedLock lock (midiMappingLock);
+        const auto found = paramToCc.find (parameterId);
+        if (found == paramToCc.end())
+            return;
+
+        const int cc = found->second;
+        if (auto list = ccToParams.find (cc); list != ccToParams.end())
+        {
+            list->second.removeString (parameterId);
+            if (list->second.isEmpty())
+                ccToParams.erase (list);
+        }
+        paramToCc.erase (found);
+    }
+    saveMidiMappingsToFile();
+}
+
+void MiregliderAudioProcessor::startMidiLearn (const juce::String& parameterId, std::function<void (int)> callback)
+{
+    midiLearnParamId = parameterId;
+    onMidiLearned = std::move (callback);
+    midiLearnActive.store (true);
+}
+
+void MiregliderAudioProcessor::handleControlChange (int controller, int value)
+{
+    if (midiLearnActive.load())
+    {
+        const auto id = midiLearnParamId;
+        if (id.isEmpty())
+            return;
+
+        {
+            const juce::ScopedLock lock (midiMappingLock);
+            if (auto previous = paramToCc.find (id); previous != paramToCc.end())
+            {
+                if (auto list = ccToParams.find (previous->second); list != ccToParams.end())
+                {
+                    list->second.removeString (id);
+                    if (list->second.isEmpty())
+                        ccToParams.erase (list);
+                }
+            }
+            paramToCc[id] = controller;
+            ccToParams[controller].add (id);
+        }
+
+        learnedCallback = std::move (onMidiLearned);
+        onMidiLearned = nullptr;
+        midiLearnActive.store (false);
+        learnedController.store (controller);
+        triggerAsyncUpdate();
+        return;
+    }
+
+    const float normalised = (float) value / 127.0f;
+
+    bool mapped = false;
+    {
+        const juce::ScopedLock lock (midiMappingLock);
+        if (auto list = ccToParams.find (controller); list != ccToParams.end())
+        {
+            mapped = true;
+            for (const auto& id : list->second)
+                applyNormalisedValue (id, normalised);
+        }
+    }
+
+    if (! mapped && controller == 1)
+    {
+        const int mode = (int) raw->mode->load();
+        const bool synced = raw->tempoSync->load() > 0.5f;
+        const char* target = mode == 1 ? "attack"
+                           : mode == 2 ? (synced ? "sync_rate" : "phase_position")
+                                       : (synced ? "sync_rate" : "lfo_frequency");
+        applyNormalisedValue (target, normalised);
+    }
+}
+
+void MiregliderAudioProcessor::applyNormalisedValue (const juce::String& parameterId, float normalised)
+{
+    if (auto* parameter = apvts.getParameter (parameterId))
+        parameter->setValueNotifyingHost (normalised);
+}
+
+void MiregliderAudioProcessor::handleAsyncUpdate()
+{
+    const int controller = learnedController.exchange (-1);
+    if (controller < 0)
+        return;
+
+    saveMidiMappingsToFile();
+    if (auto callback = std::exchange (learnedCallback, nullptr))
+        callback (controller);
+}
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new MiregliderAudioProcessor();
+}

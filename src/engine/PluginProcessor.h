@@ -1,0 +1,94 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <atomic>
+#include <map>
+
+#include "engine/EnvelopePhaserDsp.h"
+#include "presets/ProcessorPresetManager.h"
+
+/** The plug-in: parameters, signal chain, state block and MIDI CC mapping. */
+class MiregliderAudioProcessor : public juce::AudioProcessor,
+                                 private juce::AsyncUpdater
+{
+public:
+    MiregliderAudioProcessor();
+    ~MiregliderAudioProcessor() override;
+
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override {}
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    using AudioProcessor::processBlock;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
+
+    const juce::String getName() const override { return "Ovalmist"; }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return false; }
+    bool isMidiEffect() const override { return false; }
+    double getTailLengthSeconds() const override { return 0.0; }
+
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    // MIDI CC mapping, shared with the editor's MIDI learn menu.
+    static juce::File getMidiMappingsFile();
+    void saveMidiMappingsToFile();
+    void loadMidiMappingsFromFile();
+    std::optional<int> getMappedController (const juce::String& parameterId) const;
+    void removeMidiMapping (const juce::String& parameterId);
+    void startMidiLearn (const juce::String& parameterId, std::function<void (int)> callback);
+
+    std::atomic<float> inputLevelLeft { 0.0f }, inputLevelRight { 0.0f };
+    std::atomic<float> outputLevelLeft { 0.0f }, outputLevelRight { 0.0f };
+
+    std::map<juce::String, int> paramToCc;
+    std::map<int, juce::StringArray> ccToParams;
+    std::atomic<bool> midiLearnActive { false };
+    juce::String midiLearnParamId;
+    std::function<void (int)> onMidiLearned;
+    juce::CriticalSection midiMappingLock;
+
+    double currentBpm = 120.0;
+    std::atomic<double> currentPpqPosition { 0.0 };
+    double currentSampleRate = 44100.0;
+
+    EnvelopePhaserDsp phaserLeft, phaserRight;
+
+    juce::UndoManager undoManager;
+    juce::AudioProcessorValueTreeState apvts;
+    ProcessorPresetManager presetManager;
+
+private:
+    struct RawParameters;
+
+    void handleControlChange (int controller, int value);
+    void applyNormalisedValue (const juce::String& parameterId, float normalised);
+    void handleAsyncUpdate() override;
+    void updateFilterCoefficients (float highPassFrequency, float lowPassFrequency);
+
+    using Filter = juce::dsp::IIR::Filter<float>;
+    Filter highPassLeft, highPassRight, lowPassLeft, lowPassRight;
+    float lastHighPassFrequency = 20.0f, lastLowPassFrequency = 20000.0f;
+    juce::dsp::Compressor<float> outputCompressorLeft, outputCompressorRight;
+
+    juce::AudioBuffer<float> dryBuffer;
+    std::unique_ptr<RawParameters> raw;
+
+    // A learn completed on the audio thread; the file write and callback follow on the message thread.
+    std::function<void (int)> learnedCallback;
+    std::atomic<int> learnedController { -1 };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MiregliderAudioProcessor)
+};

@@ -1,0 +1,61 @@
+#include "presets/FavoritesManager.h"
+
+FavoritesManager::FavoritesManager (const juce::File& presetsRoot)
+    : rootFolder (presetsRoot),
+      favoritesFile (presetsRoot.getChildFile ("Favorites.txt"))
+{
+    if (! favoritesFile.existsAsFile())
+        return;
+
+    // Accept LF, CR LF and lone CR line breaks alike.
+    const auto text = favoritesFile.loadFileAsString().replace ("\r\n", "\n").replace ("\r", "\n");
+    for (const auto& line : juce::StringArray::fromLines (text))
+    {
+        const auto entry = line.trim();
+        if (entry.isNotEmpty())
+            entries.add (entry);
+    }
+}
+
+juce::String FavoritesManager::relativePathOf (const juce::File& presetFile) const
+{
+    return presetFile.getRelativePathFrom (rootFolder).replaceCharacter ('\\', '/');
+}
+
+juce::File FavoritesManager::resolveEntry (const juce::String& entry) const
+{
+    if (entry.isEmpty() || juce::File::isAbsolutePath (entry) || entry.startsWithChar ('~'))
+        return {};
+
+    const auto file = rootFolder.getChildFile (entry);
+    if (! file.isAChildOf (rootFolder))
+        return {};
+    return file;
+}
+
+bool FavoritesManager::isFavorite (const juce::File& presetFile) const
+{
+    return entries.contains (relativePathOf (presetFile), false);
+}
+
+void FavoritesManager::toggleFavorite (const juce::File& presetFile)
+{
+    const auto relative = relativePathOf (presetFile);
+    if (isFavorite (presetFile))
+        entries.removeString (relative, false);
+    else
+        entries.addIfNotAlreadyThere (relative, false);
+    saveFavorites();
+}
+
+void FavoritesManager::saveFavorites()
+{
+    juce::String text;
+    for (const auto& entry : entries)
+        text << entry << "\r\n";
+
+    rootFolder.createDirectory();
+    juce::TemporaryFile temporary (favoritesFile);
+    if (temporary.getFile().replaceWithText (text, false, false, nullptr))
+        temporary.overwriteTargetFileWithTemporary();
+}
