@@ -111,8 +111,11 @@ MiregliderAudioProcessor::MiregliderAudioProcessor()
 
 MiregliderAudioProcessor::~MiregliderAudioProcessor()
 {
-    // A learn captured just before the instance goes must still reach the mapping file.
-    handleUpdateNowIfNeeded();
+    // A learn captured just before the instance goes must still reach the mapping file; its callback
+    // belongs to an editor that is already gone.
+    cancelPendingUpdate();
+    if (learnedController.exchange (-1) >= 0)
+        saveMidiMappingsToFile();
 }
 
 bool MiregliderAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
@@ -134,12 +137,11 @@ void MiregliderAudioProcessor::prepareToPlay (double sampleRate, int samplesPerB
 
     lastHighPassFrequency = 20.0f;
     lastLowPassFrequency = 20000.0f;
-    auto highPass = juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, lastHighPassFrequency);
-    auto lowPass = juce::dsp::IIR::Coefficients<float>::makeLowPass (sampleRate, lastLowPassFrequency);
-    highPassLeft.coefficients = highPass;
-    highPassRight.coefficients = highPass;
-    lowPassLeft.coefficients = lowPass;
-    lowPassRight.coefficients = lowPass;
+    // Each filter owns its coefficients, so the audio thread can later overwrite them in place.
+    for (auto* filter : { &highPassLeft, &highPassRight })
+        filter->coefficients = juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, lastHighPassFrequency);
+    for (auto* filter : { &lowPassLeft, &lowPassRight })
+        filter->coefficients = juce::dsp::IIR::Coefficients<float>::makeLowPass (sampleRate, lastLowPassFrequency);
 
     const juce::dsp::ProcessSpec monoSpec { sampleRate, (juce::uint32) juce::jmax (1, samplesPerBlock), 1 };
     for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
@@ -153,21 +155,23 @@ void MiregliderAudioProcessor::prepareToPlay (double sampleRate, int samplesPerB
 
 void MiregliderAudioProcessor::updateFilterCoefficients (float highPassFrequency, float lowPassFrequency)
 {
-    // Rebuilding coefficients allocates, so it only happens when a cut-off really moved.
+    // Computed into plain arrays and copied into the existing coefficient storage: nothing allocates here.
+    using ArrayCoefficients = juce::dsp::IIR::ArrayCoefficients<float>;
+
     if (std::abs (highPassFrequency - lastHighPassFrequency) > 0.5f)
     {
         lastHighPassFrequency = highPassFrequency;
-        auto coefficients = juce::dsp::IIR::Coefficients<float>::makeHighPass (currentSampleRate, highPassFrequency);
-        *highPassLeft.coefficients = *coefficients;
-        *highPassRight.coefficients = *coefficients;
+        const auto coefficients = ArrayCoefficients::makeHighPass (currentSampleRate, highPassFrequency);
+        *highPassLeft.coefficients = coefficients;
+        *highPassRight.coefficients = coefficients;
     }
 
     if (std::abs (lowPassFrequency - lastLowPassFrequency) > 5.0f)
     {
         lastLowPassFrequency = lowPassFrequency;
-        auto coefficients = juce::dsp::IIR::Coefficients<float>::makeLowPass (currentSampleRate, lowPassFrequency);
-        *lowPassLeft.coefficients = *coefficients;
-        *lowPassRight.coefficients = *coefficients;
+        const auto coefficients = ArrayCoefficients::makeLowPass (currentSampleRate, lowPassFrequency);
+        *lowPassLeft.coefficients = coefficients;
+        *lowPassRight.coefficients = coefficients;
     }
 }
 
@@ -349,7 +353,7 @@ void MiregliderAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     auto xml = getXmlFromBinary (data, sizeInBytes);
-    if (xml == nullptr || ! xml->hasTagName (apvts.state.getType().toString()))
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (apvts.state.getType().toString()))
         return;
 
     apvts.replaceState (juce::ValueTree::fromXml (*xml));
@@ -436,41 +440,24 @@ void MiregliderAudioProcessor::removeMidiMapping (const juce::String& parameterI
 
 void MiregliderAudioProcessor::startMidiLearn (const juce::String& parameterId, std::function<void (int)> callback)
 {
+    const juce::ScopedLock lock (midiMappingLock);
     midiLearnParamId = parameterId;
     onMidiLearned = std::move (callback);
     midiLearnActive.store (true);
 }
 
+void MiregliderAudioProcessor::cancelMidiLearn()
+{
+    const juce::ScopedLock lock (midiMappingLock);
+    midiLearnActive.store (false);
+    midiLearnParamId.clear();
+    onMidiLearned = nullptr;
+}
+
 void MiregliderAudioProcessor::handleControlChange (int controller, int value)
 {
-    if (midiLearnActive.load())
-    {
-        const auto id = midiLearnParamId;
-        if (id.isEmpty())
-            return;
-
-        {
-            const juce::ScopedLock lock (midiMappingLock);
-            if (auto previous = paramToCc.find (id); previous != paramToCc.end())
-            {
-                if (auto list = ccToParams.find (previous->second); list != ccToParams.end())
-                {
-                    list->second.removeString (id);
-                    if (list->second.isEmpty())
-                        ccToParams.erase (list);
-                }
-            }
-            paramToCc[id] = controller;
-            ccToParams[controller].add (id);
-        }
-
-        learnedCallback = std::move (onMidiLearned);
-        onMidiLearned = nullptr;
-        midiLearnActive.store (false);
-        learnedController.store (controller);
-        triggerAsyncUpdate();
+    if (midiLearnActive.load() && captureMidiLearn (controller))
         return;
-    }
 
     const float normalised = (float) value / 127.0f;
 
@@ -496,7 +483,37 @@ void MiregliderAudioProcessor::handleControlChange (int controller, int value)
     }
 }
 
-void MiregliderAudioProcessor::applyNormalisedValue (const juce::String& parameterId, float normalised)
+bool MiregliderAudioProcessor::captureMidiLearn (int controller)
+{
+    // Checked again under the lock: the editor may have cancelled the learn in the meantime.
+    const juce::ScopedLock lock (midiMappingLock);
+    if (! midiLearnActive.load())
+        return false;
+
+    const auto id = midiLearnParamId;
+    if (id.isEmpty())
+        return true;
+
+    if (auto previous = paramToCc.find (id); previous != paramToCc.end())
+    {
+        if (auto list = ccToParams.find (previous->second); list != ccToParams.end())
+        {
+            list->second.removeString (id);
+            if (list->second.isEmpty())
+                ccToParams.erase (list);
+        }
+    }
+    paramToCc[id] = controller;
+    ccToParams[controller].add (id);
+
+    learnedCallback = std::exchange (onMidiLearned, nullptr);
+    midiLearnActive.store (false);
+    learnedController.store (controller);
+    triggerAsyncUpdate();
+    return true;
+}
+
+void MiregliderAudioProcessor::applyNormalisedValue (juce::StringRef parameterId, float normalised)
 {
     if (auto* parameter = apvts.getParameter (parameterId))
         parameter->setValueNotifyingHost (normalised);
@@ -509,7 +526,13 @@ void MiregliderAudioProcessor::handleAsyncUpdate()
         return;
 
     saveMidiMappingsToFile();
-    if (auto callback = std::exchange (learnedCallback, nullptr))
+
+    std::function<void (int)> callback;
+    {
+        const juce::ScopedLock lock (midiMappingLock);
+        callback = std::exchange (learnedCallback, nullptr);
+    }
+    if (callback)
         callback (controller);
 }
 

@@ -49,6 +49,7 @@ public:
     std::optional<int> getMappedController (const juce::String& parameterId) const;
     void removeMidiMapping (const juce::String& parameterId);
     void startMidiLearn (const juce::String& parameterId, std::function<void (int)> callback);
+    void cancelMidiLearn();
 
     std::atomic<float> inputLevelLeft { 0.0f }, inputLevelRight { 0.0f };
     std::atomic<float> outputLevelLeft { 0.0f }, outputLevelRight { 0.0f };
@@ -74,7 +75,8 @@ private:
     struct RawParameters;
 
     void handleControlChange (int controller, int value);
-    void applyNormalisedValue (const juce::String& parameterId, float normalised);
+    bool captureMidiLearn (int controller);
+    void applyNormalisedValue (juce::StringRef parameterId, float normalised);
     void handleAsyncUpdate() override;
     void updateFilterCoefficients (float highPassFrequency, float lowPassFrequency);
 
@@ -87,7 +89,7 @@ private:
     std::unique_ptr<RawParameters> raw;
 
     // A learn completed on the audio thread; the file write and callback follow on the message thread.
-    std::function<void (int)> learnedCallback;
+    std::function<void (int)> learnedCallback; // guarded by midiMappingLock
     std::atomic<int> learnedController { -1 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MiregliderAudioProcessor)

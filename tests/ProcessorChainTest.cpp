@@ -1,0 +1,638 @@
+#include <JuceHeader.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "AllocationCounter.h"
+#include "ProcessorTestSupport.h"
+#include "TestUserFolder.h"
+
+using namespace ovalmist::test;
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+
+juce::AudioBuffer<float> makeNoise (int channels, int samples, float amplitude, juce::int64 seed)
+{
+    juce::Random random (seed);
+    juce::AudioBuffer<float> buffer (channels, samples);
+    for (int c = 0; c < channels; ++c)
+        for (int i = 0; i < samples; ++i)
+            buffer.setSample (c, i, amplitude * (2.0f * random.nextFloat() - 1.0f));
+    return buffer;
+}
+
+juce::AudioBuffer<float> makeSine (int channels, int samples, double frequency, float amplitude)
+{
+    juce::AudioBuffer<float> buffer (channels, samples);
+    for (int c = 0; c < channels; ++c)
+        for (int i = 0; i < samples; ++i)
+            buffer.setSample (c, i, amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * frequency * i / sampleRate));
+    return buffer;
+}
+
+juce::AudioBuffer<float> makeConstant (int channels, int samples, float value)
+{
+    juce::AudioBuffer<float> buffer (channels, samples);
+    for (int c = 0; c < channels; ++c)
+        juce::FloatVectorOperations::fill (buffer.getWritePointer (c), value, samples);
+    return buffer;
+}
+
+/** Runs a long signal through the processor in host-sized blocks and returns the output. */
+juce::AudioBuffer<float> runThrough (MiregliderAudioProcessor& processor, const juce::AudioBuffer<float>& input)
+{
+    juce::AudioBuffer<float> output (input);
+    juce::MidiBuffer midi;
+    for (int start = 0; start < input.getNumSamples(); start += blockSize)
+    {
+        const int length = juce::jmin (blockSize, input.getNumSamples() - start);
+        juce::AudioBuffer<float> block (output.getArrayOfWritePointers(), output.getNumChannels(), start, length);
+        processor.processBlock (block, midi);
+    }
+    return output;
+}
+
+float peakOf (const juce::AudioBuffer<float>& buffer, int channel, int start = 0)
+{
+    return buffer.getMagnitude (channel, start, buffer.getNumSamples() - start);
+}
+
+float maxDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int start = 0)
+{
+    float difference = 0.0f;
+    for (int c = 0; c < a.getNumChannels(); ++c)
+        for (int i = start; i < a.getNumSamples(); ++i)
+            difference = juce::jmax (difference, std::abs (a.getSample (c, i) - b.getSample (c, i)));
+    return difference;
+}
+
+bool bitIdentical (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    if (a.getNumChannels() != b.getNumChannels() || a.getNumSamples() != b.getNumSamples())
+        return false;
+    for (int c = 0; c < a.getNumChannels(); ++c)
+        if (std::memcmp (a.getReadPointer (c), b.getReadPointer (c), sizeof (float) * (size_t) a.getNumSamples()) != 0)
+            return false;
+    return true;
+}
+
+/** Amplitude of a steady sine over the second half of a buffer (RMS times root two). */
+double sineAmplitude (const juce::AudioBuffer<float>& buffer, int channel)
+{
+    const int start = buffer.getNumSamples() / 2;
+    double sum = 0.0;
+    for (int i = start; i < buffer.getNumSamples(); ++i)
+        sum += (double) buffer.getSample (channel, i) * buffer.getSample (channel, i);
+    return std::sqrt (2.0 * sum / (buffer.getNumSamples() - start));
+}
+
+double decibelsToGain (double dB) { return std::pow (10.0, dB / 20.0); }
+
+struct ThreadIoCounts
+{
+    long reads = 0, writes = 0;
+};
+
+/** Read and write system calls made so far by the calling thread. */
+ThreadIoCounts currentThreadIo()
+{
+    ThreadIoCounts counts;
+    char text[512] = {};
+    const int fd = ::open ("/proc/thread-self/io", O_RDONLY);
+    if (fd < 0)
+        return { -1, -1 };
+    const auto length = ::read (fd, text, sizeof (text) - 1);
+    ::close (fd);
+    if (length <= 0)
+        return { -1, -1 };
+
+    if (const char* r = std::strstr (text, "syscr:"))
+        counts.reads = std::atol (r + 6);
+    if (const char* w = std::strstr (text, "syscw:"))
+        counts.writes = std::atol (w + 6);
+    return counts;
+}
+
+class ProcessorChainTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clearPresetsFolder();
+        processor = makeProcessor();
+    }
+
+    void TearDown() override
+    {
+        processor.reset();
+        clearPresetsFolder();
+    }
+
+    static std::unique_ptr<MiregliderAudioProcessor> makeProcessor()
+    {
+        auto p = std::make_unique<MiregliderAudioProcessor>();
+        p->prepareToPlay (sampleRate, blockSize);
+        return p;
+    }
+
+    // The wet path as a static all-pass chain: fixed manual position, no feedback, drift or DIRT, so
+    // level checks on the wet path measure the processor's filters rather than the phaser's colour.
+    static void useNeutralPhaser (MiregliderAudioProcessor& p)
+    {
+        setParameter (p, "mode", 2.0f);
+        setParameter (p, "tempo_sync", 0.0f);
+        setParameter (p, "feedback_depth", 0.0f);
+        setParameter (p, "stereo_drift", 0.0f);
+        setParameter (p, "compressor_amount", 0.0f);
+    }
+
+    std::unique_ptr<MiregliderAudioProcessor> processor;
+};
+} // namespace
+
+TEST_F (ProcessorChainTest, ReportsItsFixedCharacteristics)
+{
+    EXPECT_EQ (processor->getName(), juce::String ("Ovalmist"));
+    EXPECT_TRUE (processor->acceptsMidi());
+    EXPECT_FALSE (processor->producesMidi());
+    EXPECT_FALSE (processor->isMidiEffect());
+    EXPECT_EQ (processor->getTailLengthSeconds(), 0.0);
+    EXPECT_EQ (processor->getLatencySamples(), 0);
+    EXPECT_TRUE (processor->hasEditor());
+    EXPECT_EQ (processor->getBypassParameter(), nullptr);
+
+    EXPECT_EQ (processor->getNumPrograms(), 1);
+    EXPECT_EQ (processor->getCurrentProgram(), 0);
+    EXPECT_TRUE (processor->getProgramName (0).isEmpty());
+    processor->changeProgramName (0, "Renamed");
+    processor->setCurrentProgram (0);
+    EXPECT_TRUE (processor->getProgramName (0).isEmpty());
+
+    ASSERT_EQ (processor->getBusCount (true), 1);
+    ASSERT_EQ (processor->getBusCount (false), 1);
+    EXPECT_EQ (processor->getBus (true, 0)->getName(), juce::String ("Input"));
+    EXPECT_EQ (processor->getBus (false, 0)->getName(), juce::String ("Output"));
+    EXPECT_EQ (processor->getBus (true, 0)->getCurrentLayout(), juce::AudioChannelSet::stereo());
+    EXPECT_EQ (processor->getBus (false, 0)->getCurrentLayout(), juce::AudioChannelSet::stereo());
+    EXPECT_TRUE (processor->getBus (true, 0)->isEnabled());
+}
+
+TEST_F (ProcessorChainTest, AcceptsOnlyEqualMonoOrStereoLayouts)
+{
+    using Set = juce::AudioChannelSet;
+    struct Case { Set input, output; bool accepted; };
+    const Case cases[] {
+        { Set::mono(), Set::mono(), true },
+        { Set::stereo(), Set::stereo(), true },
+        { Set::mono(), Set::stereo(), false },
+        { Set::stereo(), Set::mono(), false },
+        { Set::disabled(), Set::stereo(), false },
+        { Set::createLCR(), Set::createLCR(), false },
+        { Set::create5point1(), Set::create5point1(), false },
+        { Set::quadraphonic(), Set::stereo(), false },
+    };
+
+    for (const auto& c : cases)
+    {
+        juce::AudioProcessor::BusesLayout layout;
+        layout.inputBuses.add (c.input);
+        layout.outputBuses.add (c.output);
+        EXPECT_EQ (processor->checkBusesLayoutSupported (layout), c.accepted)
+            << c.input.getDescription() << " -> " << c.output.getDescription();
+    }
+}
+
+TEST_F (ProcessorChainTest, BypassLeavesAStereoBlockBitIdenticalAndStillMetersAndPublishesTempo)
+{
+    // Everything that could colour the sound is turned on; bypass must skip all of it.
+    setParameter (*processor, "inputGain", 12.0f);
+    setParameter (*processor, "outputGain", -6.0f);
+    setParameter (*processor, "hpFilter", 200.0f);
+    setParameter (*processor, "lpFilter", 6000.0f);
+    setParameter (*processor, "outputComp", 100.0f);
+    setParameter (*processor, "mix", 40.0f);
+    setParameter (*processor, "compressor_amount", 80.0f);
+    setParameter (*processor, "bypass", 1.0f);
+
+    FakePlayHead playHead;
+    playHead.position.emplace();
+    playHead.position->setBpm (93.0);
+    playHead.position->setPpqPosition (7.25);
+    processor->setPlayHead (&playHead);
+
+    const auto input = makeNoise (2, blockSize * 8, 0.9f, 11);
+    const auto output = runThrough (*processor, input);
+    EXPECT_TRUE (bitIdentical (input, output));
+
+    const int lastBlock = input.getNumSamples() - blockSize;
+    EXPECT_FLOAT_EQ (processor->inputLevelLeft.load(), peakOf (input, 0, lastBlock));
+    EXPECT_FLOAT_EQ (processor->inputLevelRight.load(), peakOf (input, 1, lastBlock));
+    EXPECT_FLOAT_EQ (processor->outputLevelLeft.load(), peakOf (input, 0, lastBlock));
+    EXPECT_FLOAT_EQ (processor->outputLevelRight.load(), peakOf (input, 1, lastBlock));
+    EXPECT_EQ (processor->currentBpm, 93.0);
+    EXPECT_EQ (processor->currentPpqPosition.load(), 7.25);
+    processor->setPlayHead (nullptr);
+}
+
+TEST_F (ProcessorChainTest, TrimsAreInDecibelsAndMeteringSeesTheTrimmedInput)
+{
+    setParameter (*processor, "mix", 0.0f);
+    const auto input = makeNoise (2, blockSize, 0.25f, 5);
+
+    const std::pair<float, float> trims[] { { 0.0f, 0.0f }, { 6.0f, 0.0f }, { 0.0f, -12.0f }, { -24.0f, 24.0f },
+                                            { 24.0f, -24.0f }, { 3.5f, -7.3f } };
+    for (const auto& [inDb, outDb] : trims)
+    {
+        SCOPED_TRACE (juce::String (inDb) + " dB in, " + juce::String (outDb) + " dB out");
+        setParameter (*processor, "inputGain", inDb);
+        setParameter (*processor, "outputGain", outDb);
+
+        // One block to let any smoothing inside the phaser settle on the new settings.
+        runThrough (*processor, input);
+        const auto output = runThrough (*processor, input);
+
+        const double inGain = decibelsToGain (inDb), totalGain = decibelsToGain (inDb + outDb);
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < blockSize; i += 37)
+                ASSERT_NEAR (output.getSample (c, i), input.getSample (c, i) * totalGain, 1.0e-5 * (1.0 + totalGain));
+
+        EXPECT_NEAR (processor->inputLevelLeft.load(), peakOf (input, 0) * inGain, 1.0e-5 * inGain);
+        EXPECT_NEAR (processor->inputLevelRight.load(), peakOf (input, 1) * inGain, 1.0e-5 * inGain);
+        EXPECT_NEAR (processor->outputLevelLeft.load(), peakOf (output, 0), 1.0e-6);
+        EXPECT_NEAR (processor->outputLevelRight.load(), peakOf (output, 1), 1.0e-6);
+    }
+}
+
+TEST_F (ProcessorChainTest, FilteredPathSwitchesOnOnlyAbove21HzOrBelow19900Hz)
+{
+    struct Case { float highPass, lowPass; };
+    const Case cases[] {
+        { 20.0f, 20000.0f },
+        { 21.0f, 19900.0f },
+        { 21.0f, 20000.0f },
+        { 22.0f, 20000.0f },
+        { 20.0f, 19890.0f },
+        { 300.0f, 8000.0f },
+    };
+
+    // A DC offset (only a working high-pass removes it) plus a 23 kHz tone (only a working low-pass
+    // attenuates it); the neutral phaser at mix 100 keeps both levels unchanged.
+    constexpr double toneFrequency = 23000.0;
+    constexpr float offset = 0.5f, toneAmplitude = 0.3f;
+    auto input = makeSine (2, (int) sampleRate, toneFrequency, toneAmplitude);
+    for (int ch = 0; ch < 2; ++ch)
+        juce::FloatVectorOperations::add (input.getWritePointer (ch), offset, input.getNumSamples());
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.highPass) + " Hz / " + juce::String (c.lowPass) + " Hz");
+        auto p = makeProcessor();
+        useNeutralPhaser (*p);
+        setParameter (*p, "hpFilter", c.highPass);
+        setParameter (*p, "lpFilter", c.lowPass);
+        const auto output = runThrough (*p, input);
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            const int start = output.getNumSamples() / 2;
+            double mean = 0.0;
+            for (int i = start; i < output.getNumSamples(); ++i)
+                mean += output.getSample (channel, i);
+            mean /= output.getNumSamples() - start;
+
+            double power = 0.0;
+            for (int i = start; i < output.getNumSamples(); ++i)
+                power += juce::square (output.getSample (channel, i) - mean);
+            const double toneGain = std::sqrt (2.0 * power / (output.getNumSamples() - start)) / toneAmplitude;
+
+            EXPECT_NEAR (mean, c.highPass > 21.0f ? 0.0 : offset, 0.01);
+
+            const double w = std::tan (juce::MathConstants<double>::pi * toneFrequency / sampleRate)
+                           / std::tan (juce::MathConstants<double>::pi * c.lowPass / sampleRate);
+            EXPECT_NEAR (toneGain, c.lowPass < 19900.0f ? 1.0 / std::sqrt (1.0 + std::pow (w, 4.0)) : 1.0, 0.02);
+        }
+    }
+}
+
+TEST_F (ProcessorChainTest, FilteredPathMixesTheTrimmedDrySignalWithTheWetSignalItself)
+{
+    const auto input = makeNoise (2, blockSize * 16, 0.5f, 21);
+    constexpr float inputGainDb = 4.0f;
+
+    auto render = [&] (float mix)
+    {
+        auto p = makeProcessor();
+        setParameter (*p, "mode", 1.0f); // the envelope follower: deterministic from the input alone
+        setParameter (*p, "inputGain", inputGainDb);
+        setParameter (*p, "hpFilter", 200.0f);
+        setParameter (*p, "lpFilter", 7000.0f);
+        setParameter (*p, "mix", mix);
+        return runThrough (*p, input);
+    };
+
+    const auto dryOnly = render (0.0f);
+    const auto wetOnly = render (100.0f);
+    const auto half = render (50.0f);
+    const auto quarter = render (25.0f);
+
+    // Mix 0: exactly the dry signal, taken after the input trim and before the filters.
+    const auto trimmed = static_cast<float> (decibelsToGain (inputGainDb));
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < input.getNumSamples(); ++i)
+            ASSERT_FLOAT_EQ (dryOnly.getSample (c, i), input.getSample (c, i) * trimmed) << c << ":" << i;
+
+    // The filters changed the wet signal, and the processor blends the two linearly, sample by sample.
+    EXPECT_GT (maxDifference (dryOnly, wetOnly), 0.05f);
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < input.getNumSamples(); ++i)
+        {
+            const float dry = dryOnly.getSample (c, i), wet = wetOnly.getSample (c, i);
+            ASSERT_NEAR (half.getSample (c, i), 0.5f * wet + 0.5f * dry, 1.0e-5f) << c << ":" << i;
+            ASSERT_NEAR (quarter.getSample (c, i), 0.25f * wet + 0.75f * dry, 1.0e-5f) << c << ":" << i;
+        }
+}
+
+TEST_F (ProcessorChainTest, WetPathFiltersAreSecondOrderButterworth)
+{
+    // Magnitude of a bilinear-transformed Butterworth filter at f, cut-off fc: the analogue response
+    // at the pre-warped frequency ratio w = tan(pi f / fs) / tan(pi fc / fs).
+    auto butterworth = [] (bool highPass, double f, double fc)
+    {
+        const double w = std::tan (juce::MathConstants<double>::pi * f / sampleRate)
+                       / std::tan (juce::MathConstants<double>::pi * fc / sampleRate);
+        const double w4 = std::pow (w, 4.0);
+        return highPass ? w * w / std::sqrt (1.0 + w4) : 1.0 / std::sqrt (1.0 + w4);
+    };
+
+    struct Case { float highPass, lowPass; double frequency; bool highPassMeasured; };
+    const Case cases[] {
+        { 200.0f, 20000.0f, 50.0, true },
+        { 200.0f, 20000.0f, 200.0, true },
+        { 200.0f, 20000.0f, 2000.0, true },
+        { 20.0f, 5000.0f, 10000.0, false },
+        { 20.0f, 5000.0f, 5000.0, false },
+        { 20.0f, 5000.0f, 500.0, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.frequency) + " Hz through " + juce::String (c.highPass) + "/" + juce::String (c.lowPass));
+        auto p = makeProcessor();
+        useNeutralPhaser (*p);
+        setParameter (*p, "hpFilter", c.highPass);
+        setParameter (*p, "lpFilter", c.lowPass);
+
+        const auto input = makeSine (2, (int) sampleRate * 2, c.frequency, 0.5f);
+        const auto output = runThrough (*p, input);
+
+        const double expected = c.highPassMeasured ? butterworth (true, c.frequency, c.highPass)
+                                                   : butterworth (false, c.frequency, c.lowPass);
+        for (int channel = 0; channel < 2; ++channel)
+            EXPECT_NEAR (sineAmplitude (output, channel) / sineAmplitude (input, channel), expected, 0.02 * expected + 1.0e-3);
+    }
+}
+
+TEST_F (ProcessorChainTest, OutputCompressorGainFollowsItsSettingsThenTheOutputTrim)
+{
+    // A constant level lets the peak detector settle exactly on it, so the gain is the static curve:
+    // threshold -6 - 18a dB, ratio 1 + 7a, and the output trim applied after the compressor.
+    struct Case { float amount, inputDb, outputDb; };
+    const Case cases[] { { 100.0f, 0.0f, 0.0f }, { 50.0f, 0.0f, 0.0f }, { 25.0f, 0.0f, 0.0f },
+                         { 1.0f, 0.0f, 0.0f }, { 100.0f, 6.0f, -6.0f }, { 60.0f, -3.0f, 10.0f } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.amount) + " %, " + juce::String (c.inputDb) + " dB in, " + juce::String (c.outputDb) + " dB out");
+        auto p = makeProcessor();
+        setParameter (*p, "mix", 0.0f);
+        setParameter (*p, "outputComp", c.amount);
+        setParameter (*p, "inputGain", c.inputDb);
+        setParameter (*p, "outputGain", c.outputDb);
+
+        const auto output = runThrough (*p, makeConstant (2, (int) sampleRate / 2, 0.5f));
+
+        const double a = c.amount / 100.0;
+        const double threshold = decibelsToGain (-6.0 - 18.0 * a);
+        const double ratio = 1.0 + 7.0 * a;
+        const double level = 0.5 * decibelsToGain (c.inputDb);
+        const double gain = level < threshold ? 1.0 : std::pow (level / threshold, 1.0 / ratio - 1.0);
+        const double expected = level * gain * decibelsToGain (c.outputDb);
+
+        for (int channel = 0; channel < 2; ++channel)
+            EXPECT_NEAR (output.getSample (channel, output.getNumSamples() - 1), expected, 1.0e-4 * expected);
+    }
+}
+
+TEST_F (ProcessorChainTest, OutputCompressorAtZeroNeverRuns)
+{
+    const auto loud = makeNoise (2, blockSize * 20, 1.0f, 8);
+    const auto probe = makeNoise (2, blockSize * 2, 0.9f, 9);
+
+    // Loud material at outputComp 0 passes untouched...
+    setParameter (*processor, "mix", 0.0f);
+    const auto loudOut = runThrough (*processor, loud);
+    EXPECT_LT (maxDifference (loud, loudOut), 1.0e-6f);
+
+    // ...and leaves no trace in the compressors: switched on afterwards they behave exactly like
+    // compressors that never heard anything.
+    setParameter (*processor, "outputComp", 50.0f);
+    const auto afterLoud = runThrough (*processor, probe);
+
+    auto fresh = makeProcessor();
+    setParameter (*fresh, "mix", 0.0f);
+    setParameter (*fresh, "outputComp", 50.0f);
+    const auto reference = runThrough (*fresh, probe);
+
+    EXPECT_GT (maxDifference (reference, probe), 1.0e-2f);
+    EXPECT_LT (maxDifference (afterLoud, reference), 1.0e-6f);
+}
+
+TEST_F (ProcessorChainTest, MonoInMonoOutLeavesTheRightLevelsAtZero)
+{
+    const auto stereo = makeNoise (2, blockSize, 0.7f, 4);
+    runThrough (*processor, stereo);
+    ASSERT_GT (processor->inputLevelRight.load(), 0.0f);
+    ASSERT_GT (processor->outputLevelRight.load(), 0.0f);
+
+    juce::AudioProcessor::BusesLayout mono;
+    mono.inputBuses.add (juce::AudioChannelSet::mono());
+    mono.outputBuses.add (juce::AudioChannelSet::mono());
+    processor->releaseResources();
+    ASSERT_TRUE (processor->setBusesLayout (mono));
+    processor->prepareToPlay (sampleRate, blockSize);
+    ASSERT_EQ (processor->getTotalNumInputChannels(), 1);
+    ASSERT_EQ (processor->getTotalNumOutputChannels(), 1);
+
+    setParameter (*processor, "mix", 0.0f);
+    setParameter (*processor, "outputGain", -6.0f);
+    const auto input = makeNoise (1, blockSize * 4, 0.6f, 12);
+    const auto output = runThrough (*processor, input);
+
+    const int lastBlock = input.getNumSamples() - blockSize;
+    EXPECT_FLOAT_EQ (processor->inputLevelLeft.load(), peakOf (input, 0, lastBlock));
+    EXPECT_NEAR (processor->outputLevelLeft.load(), peakOf (input, 0, lastBlock) * decibelsToGain (-6.0), 1.0e-5);
+    EXPECT_EQ (processor->inputLevelRight.load(), 0.0f);
+    EXPECT_EQ (processor->outputLevelRight.load(), 0.0f);
+    EXPECT_LT (maxDifference (output, [&] { auto expected (input); expected.applyGain ((float) decibelsToGain (-6.0)); return expected; }()), 1.0e-5f);
+}
+
+TEST_F (ProcessorChainTest, AnEmptyBlockZeroesAllFourLevels)
+{
+    runThrough (*processor, makeNoise (2, blockSize, 0.8f, 2));
+    ASSERT_GT (processor->inputLevelLeft.load(), 0.0f);
+    ASSERT_GT (processor->outputLevelRight.load(), 0.0f);
+
+    juce::AudioBuffer<float> empty (2, 0);
+    juce::MidiBuffer midi;
+    processor->processBlock (empty, midi);
+
+    EXPECT_EQ (processor->inputLevelLeft.load(), 0.0f);
+    EXPECT_EQ (processor->inputLevelRight.load(), 0.0f);
+    EXPECT_EQ (processor->outputLevelLeft.load(), 0.0f);
+    EXPECT_EQ (processor->outputLevelRight.load(), 0.0f);
+}
+
+TEST_F (ProcessorChainTest, PublishesTheHostTempoAndPositionWithFallbacks)
+{
+    struct Case
+    {
+        const char* name;
+        bool hasPlayHead, hasPosition;
+        std::optional<double> bpm, ppq;
+        double expectedBpm, expectedPpq;
+    };
+    const Case cases[] {
+        { "tempo and position", true, true, 90.0, 12.5, 90.0, 12.5 },
+        { "position without tempo", true, true, std::nullopt, 3.0, 120.0, 3.0 },
+        { "tempo without position", true, true, 140.0, std::nullopt, 140.0, 0.0 },
+        { "tempo zero", true, true, 0.0, 1.0, 0.0, 1.0 },
+        { "play head without position", true, false, std::nullopt, std::nullopt, 120.0, 0.0 },
+        { "no play head", false, false, std::nullopt, std::nullopt, 120.0, 0.0 },
+    };
+
+    const auto block = makeNoise (2, blockSize, 0.1f, 1);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        // Start from a different published state, so every value must really be written.
+        FakePlayHead previous;
+        previous.position.emplace();
+        previous.position->setBpm (77.0);
+        previous.position->setPpqPosition (55.0);
+        processor->setPlayHead (&previous);
+        runThrough (*processor, block);
+
+        FakePlayHead playHead;
+        if (c.hasPosition)
+        {
+            playHead.position.emplace();
+            if (c.bpm) playHead.position->setBpm (*c.bpm);
+            if (c.ppq) playHead.position->setPpqPosition (*c.ppq);
+            playHead.position->setIsPlaying (true);
+        }
+        processor->setPlayHead (c.hasPlayHead ? &playHead : nullptr);
+        runThrough (*processor, block);
+
+        EXPECT_EQ (processor->currentBpm, c.expectedBpm);
+        EXPECT_EQ (processor->currentPpqPosition.load(), c.expectedPpq);
+    }
+    processor->setPlayHead (nullptr);
+}
+
+TEST_F (ProcessorChainTest, AllocationCounterSeesHeapAllocations)
+{
+    ScopedAllocationCounter counter;
+    auto vector = std::make_unique<std::vector<int>> (100);
+    juce::HeapBlock<float> heapBlock (100);
+    juce::String text ("allocated text");
+    EXPECT_GE (counter.getCount(), 3u);
+}
+
+TEST_F (ProcessorChainTest, NormalProcessingNeitherAllocatesNorTouchesFiles)
+{
+    // Two learned controllers, set up before the measured window.
+    juce::MidiBuffer learnBlock;
+    for (const auto& [id, controller] : { std::pair<const char*, int> { "mix", 7 }, { "hpFilter", 74 } })
+    {
+        processor->startMidiLearn (id, nullptr);
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::controllerEvent (1, controller, 0), 0);
+        juce::AudioBuffer<float> buffer (2, blockSize);
+        buffer.clear();
+        processor->processBlock (buffer, midi);
+    }
+    pumpMessages();
+    ASSERT_EQ (processor->getMappedController ("mix"), std::optional<int> (7));
+    ASSERT_EQ (processor->getMappedController ("hpFilter"), std::optional<int> (74));
+
+    constexpr int numBlocks = 64;
+    std::vector<juce::MidiBuffer> midi (numBlocks);
+    for (int b = 0; b < numBlocks; ++b)
+    {
+        midi[(size_t) b].addEvent (juce::MidiMessage::controllerEvent (1 + b % 16, 7, (b * 13) % 128), 0);
+        midi[(size_t) b].addEvent (juce::MidiMessage::controllerEvent (3, 74, (b * 29) % 128), 17);
+        midi[(size_t) b].addEvent (juce::MidiMessage::controllerEvent (1, 1, (b * 7) % 128), 100);
+        midi[(size_t) b].addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 200);
+        midi[(size_t) b].addEvent (juce::MidiMessage::pitchWheel (1, 9000), 300);
+    }
+
+    struct Change { const char* id; float value; };
+    const Change changes[] { { "lpFilter", 6000.0f }, { "outputComp", 70.0f }, { "inputGain", 5.0f },
+                             { "outputGain", -4.0f }, { "mode", 1.0f }, { "mode", 2.0f }, { "tempo_sync", 0.0f },
+                             { "hpFilter", 120.0f }, { "lpFilter", 19000.0f }, { "bypass", 1.0f }, { "bypass", 0.0f },
+                             { "attack", 3.0f }, { "release", 900.0f }, { "feedback_depth", 20.0f },
+                             { "stereo_drift", 90.0f }, { "compressor_amount", 60.0f }, { "color", 0.0f },
+                             { "outputComp", 0.0f }, { "lpFilter", 20000.0f }, { "hpFilter", 20.0f } };
+    std::vector<juce::RangedAudioParameter*> changedParameters;
+    for (const auto& change : changes)
+        changedParameters.push_back (&parameter (*processor, change.id));
+
+    FakePlayHead playHead;
+    playHead.position.emplace();
+    playHead.position->setBpm (128.0);
+    playHead.position->setIsPlaying (true);
+    processor->setPlayHead (&playHead);
+
+    auto audio = makeNoise (2, blockSize, 0.5f, 77);
+    auto runBlocks = [&]
+    {
+        for (int b = 0; b < numBlocks; ++b)
+        {
+            const auto& change = changes[(size_t) b % std::size (changes)];
+            auto* p = changedParameters[(size_t) b % std::size (changes)];
+            p->setValueNotifyingHost (p->convertTo0to1 (change.value));
+            playHead.position->setPpqPosition (b * 0.5);
+            processor->processBlock (audio, midi[(size_t) b]);
+        }
+    };
+
+    runBlocks(); // warm-up: every code path once
+
+    const auto ioBaselineStart = currentThreadIo();
+    const auto ioBaselineEnd = currentThreadIo();
+    const auto ioStart = currentThreadIo();
+    std::size_t allocations = 0;
+    {
+        ScopedAllocationCounter counter;
+        runBlocks();
+        allocations = counter.getCount();
+    }
+    const auto ioEnd = currentThreadIo();
+    processor->setPlayHead (nullptr);
+
+    EXPECT_EQ (allocations, 0u);
+    ASSERT_GE (ioStart.reads, 0);
+    EXPECT_EQ (ioEnd.reads - ioStart.reads, ioBaselineEnd.reads - ioBaselineStart.reads);
+    EXPECT_EQ (ioEnd.writes - ioStart.writes, ioBaselineEnd.writes - ioBaselineStart.writes);
+
+    // The controllers really drove their parameters inside the window.
+    EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), std::round (((numBlocks - 1) * 13 % 128) / 127.0f * 100.0f));
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <optional>
+
+#include "engine/PluginProcessor.h"
+
+namespace ovalmist::test
+{
+inline juce::RangedAudioParameter& parameter (MiregliderAudioProcessor& processor, const juce::String& id)
+{
+    auto* p = processor.apvts.getParameter (id);
+    jassert (p != nullptr);
+    return *p;
+}
+
+/** Sets a parameter in its own units, the way a host or an attachment would. */
+inline void setParameter (MiregliderAudioProcessor& processor, const juce::String& id, float value)
+{
+    auto& p = parameter (processor, id);
+    p.setValueNotifyingHost (p.convertTo0to1 (value));
+}
+
+inline float rawValue (MiregliderAudioProcessor& processor, const juce::String& id)
+{
+    return processor.apvts.getRawParameterValue (id)->load();
+}
+
+inline const juce::StringArray& allParameterIds()
+{
+    static const juce::StringArray ids { "bypass", "color", "mode", "tempo_sync", "lfo_frequency", "sync_rate",
+                                         "attack", "release", "phase_position", "feedback_depth",
+                                         "feedback_hpf_cutoff", "mix", "stereo_drift", "compressor_amount",
+                                         "inputGain", "outputGain", "hpFilter", "lpFilter", "outputComp" };
+    return ids;
+}
+
+inline juce::MemoryBlock stateOf (MiregliderAudioProcessor& processor)
+{
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    return block;
+}
+
+/** Runs queued message-thread work (async updates, posted callbacks). */
+inline void pumpMessages (int milliseconds = 30)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+/** A play head that reports whatever the test sets. */
+class FakePlayHead : public juce::AudioPlayHead
+{
+public:
+    std::optional<PositionInfo> position;
+
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        if (position.has_value())
+            return *position;
+        return {};
+    }
+};
+} // namespace ovalmist::test

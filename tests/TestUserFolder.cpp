@@ -1,0 +1,61 @@
+#include "TestUserFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "presets/ProcessorPresetManager.h"
+
+namespace ovalmist::test
+{
+namespace
+{
+juce::File& homeFolder()
+{
+    static juce::File folder;
+    return folder;
+}
+
+// JUCE finds the per-user application-data folder through HOME ("~/.config"), not XDG_CONFIG_HOME.
+class TemporaryHomeEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        const auto* previous = std::getenv ("HOME");
+        previousHome = previous != nullptr ? juce::String (previous) : juce::String();
+        hadHome = previous != nullptr;
+
+        homeFolder() = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                           .getNonexistentChildFile ("ovalmist-tests-home", {}, false);
+        ASSERT_TRUE (homeFolder().createDirectory().wasOk());
+        ::setenv ("HOME", homeFolder().getFullPathName().toRawUTF8(), 1);
+    }
+
+    void TearDown() override
+    {
+        if (hadHome)
+            ::setenv ("HOME", previousHome.toRawUTF8(), 1);
+        else
+            ::unsetenv ("HOME");
+        homeFolder().deleteRecursively();
+    }
+
+private:
+    juce::String previousHome;
+    bool hadHome = false;
+};
+
+// Registered during static initialisation, so it is set up before every other environment and test.
+[[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment (new TemporaryHomeEnvironment());
+} // namespace
+
+juce::File temporaryHome() { return homeFolder(); }
+
+void clearPresetsFolder()
+{
+    const auto folder = ProcessorPresetManager::defaultPresetsFolder();
+    if (folder.isAChildOf (temporaryHome()))
+        folder.deleteRecursively();
+}
+} // namespace ovalmist::test
