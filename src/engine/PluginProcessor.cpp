@@ -241,9 +241,9 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
 
     double bpm = 120.0, position = 0.0;
     bool playing = false;
-    if (auto* playHead = getPlayHead())
+    if (auto* hostPlayHead = getPlayHead())
     {
-        if (const auto info = playHead->getPosition())
+        if (const auto info = hostPlayHead->getPosition())
         {
             bpm = info->getBpm().orFallback (120.0);
             position = info->getPpqPosition().orFallback (0.0);
@@ -356,7 +356,26 @@ void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeIn
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (apvts.state.getType().toString()))
         return;
 
-    apvts.replaceState (juce::ValueTree::fromXml (*xml));
+    auto newState = juce::ValueTree::fromXml (*xml);
+
+    // The framework would reset a parameter the block does not list to its default; it keeps its value.
+    for (const auto* parameter : getParameters())
+    {
+        const auto* withId = dynamic_cast<const juce::AudioProcessorParameterWithID*> (parameter);
+        if (withId == nullptr)
+            continue;
+
+        bool listed = false;
+        for (const auto& child : newState)
+            listed = listed || (child.hasType ("PARAM") && child.getProperty ("id").toString() == withId->paramID);
+
+        if (! listed)
+            newState.appendChild (juce::ValueTree ("PARAM", { { "id", withId->paramID },
+                                                              { "value", apvts.getRawParameterValue (withId->paramID)->load() } }),
+                                  nullptr);
+    }
+
+    apvts.replaceState (newState);
     undoManager.clearUndoHistory();
 }
 
