@@ -24,6 +24,21 @@ std::unique_ptr<juce::AudioParameterInt> makeInt (const char* id, const char* na
 
 float gainFromDecibels (float dB) { return juce::Decibels::decibelsToGain (dB); }
 
+// Decimal with optional leading white space and one sign; 0 when no digit follows. Saturates well
+// above the controller range, so an overlong number never wraps round into it.
+int parseControllerNumber (const juce::String& text)
+{
+    auto p = text.getCharPointer().findEndOfWhitespace();
+    const bool negative = *p == '-';
+    if (negative || *p == '+')
+        ++p;
+
+    int value = 0;
+    for (; p.isDigit(); ++p)
+        value = juce::jmin (value * 10 + (int) (*p - '0'), 100000);
+    return negative ? -value : value;
+}
+
 float peakOf (const juce::AudioBuffer<float>& buffer, int channel)
 {
     return buffer.getNumSamples() > 0 ? buffer.getMagnitude (channel, 0, buffer.getNumSamples()) : 0.0f;
@@ -403,7 +418,7 @@ void MiregliderAudioProcessor::loadMidiMappingsFromFile()
         if (! entry->getTagName().equalsIgnoreCase ("Map"))
             continue;
         const auto id = entry->getStringAttribute ("param");
-        const int cc = entry->getStringAttribute ("cc").getIntValue();
+        const int cc = parseControllerNumber (entry->getStringAttribute ("cc"));
         if (id.isEmpty() || cc < 0 || cc > 127)
             continue;
         paramToCc[id] = cc;
