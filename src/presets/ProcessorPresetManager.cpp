@@ -39,16 +39,20 @@ void ProcessorPresetManager::setCurrentPreset (const juce::String& name, bool mo
 
 bool ProcessorPresetManager::isPresetFile (const juce::File& file) const
 {
-    return file.existsAsFile() && file.hasFileExtension (presetExtension);
+    // Same rule as the folder scans: the extension's case matters where the file system's does.
+    return file.existsAsFile()
+        && file.getFileName().matchesWildcard ("*" + presetExtension, ! juce::File::areFileNamesCaseSensitive());
 }
 
 juce::File ProcessorPresetManager::userPresetFileFor (const juce::String& presetName) const
 {
     const auto name = presetName.trim();
-    if (name.isEmpty() || name == "." || name == ".." || name.containsAnyOf ("/\\")
-        || juce::File::createLegalFileName (name) != name)
+    if (name.isEmpty() || name == "." || name == ".." || name.containsAnyOf ("/\\"))
         return {};
-    return presetsFolder.getChildFile (name + presetExtension);
+
+    // A name starting with "~" would otherwise be taken as a home-folder path.
+    const auto file = presetsFolder.getChildFile (name + presetExtension);
+    return file.getParentDirectory() == presetsFolder ? file : juce::File();
 }
 
 void ProcessorPresetManager::loadPreset (const juce::File& file)
@@ -71,6 +75,10 @@ void ProcessorPresetManager::loadPreset (const juce::File& file)
 
 void ProcessorPresetManager::loadPresetFromFile (const juce::File& file)
 {
+    // A folder opens for reading on some systems but holds no preset.
+    if (! file.existsAsFile())
+        return;
+
     juce::FileInputStream stream (file);
     if (! stream.openedOk())
         return;
