@@ -6,6 +6,13 @@
 
 #include "engine/PluginProcessor.h"
 
+// Readable failure messages for the framework types the tests compare.
+namespace juce
+{
+inline void PrintTo (const File& file, std::ostream* stream) { *stream << '"' << file.getFullPathName() << '"'; }
+inline void PrintTo (const StringArray& strings, std::ostream* stream) { *stream << "[\"" << strings.joinIntoString ("\", \"") << "\"]"; }
+} // namespace juce
+
 namespace ovalmist::test
 {
 inline juce::RangedAudioParameter& parameter (MiregliderAudioProcessor& processor, const juce::String& id)

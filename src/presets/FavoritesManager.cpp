@@ -40,6 +40,10 @@ bool FavoritesManager::isFavorite (const juce::File& presetFile) const
 
 void FavoritesManager::toggleFavorite (const juce::File& presetFile)
 {
+    // Entries only ever name files inside the presets folder.
+    if (! presetFile.isAChildOf (rootFolder))
+        return;
+
     const auto relative = relativePathOf (presetFile);
     if (isFavorite (presetFile))
         entries.removeString (relative, false);
