@@ -153,6 +153,15 @@ protected:
         setParameter (p, "compressor_amount", 0.0f);
     }
 
+    // Lets any smoothing inside the phaser (its dry/wet mixer) reach the current settings before a
+    // measurement; silence leaves the output compressors' state untouched.
+    static void settle (MiregliderAudioProcessor& p)
+    {
+        juce::AudioBuffer<float> silence (p.getTotalNumInputChannels(), (int) sampleRate / 4);
+        silence.clear();
+        runThrough (p, silence);
+    }
+
     std::unique_ptr<MiregliderAudioProcessor> processor;
 };
 } // namespace
@@ -254,8 +263,7 @@ TEST_F (ProcessorChainTest, TrimsAreInDecibelsAndMeteringSeesTheTrimmedInput)
         setParameter (*processor, "inputGain", inDb);
         setParameter (*processor, "outputGain", outDb);
 
-        // One block to let any smoothing inside the phaser settle on the new settings.
-        runThrough (*processor, input);
+        settle (*processor);
         const auto output = runThrough (*processor, input);
 
         const double inGain = decibelsToGain (inDb), totalGain = decibelsToGain (inDb + outDb);
@@ -415,6 +423,7 @@ TEST_F (ProcessorChainTest, OutputCompressorGainFollowsItsSettingsThenTheOutputT
         setParameter (*p, "outputComp", c.amount);
         setParameter (*p, "inputGain", c.inputDb);
         setParameter (*p, "outputGain", c.outputDb);
+        settle (*p);
 
         const auto output = runThrough (*p, makeConstant (2, (int) sampleRate / 2, 0.5f));
 
@@ -437,6 +446,7 @@ TEST_F (ProcessorChainTest, OutputCompressorAtZeroNeverRuns)
 
     // Loud material at outputComp 0 passes untouched...
     setParameter (*processor, "mix", 0.0f);
+    settle (*processor);
     const auto loudOut = runThrough (*processor, loud);
     EXPECT_LT (maxDifference (loud, loudOut), 1.0e-6f);
 
@@ -447,6 +457,7 @@ TEST_F (ProcessorChainTest, OutputCompressorAtZeroNeverRuns)
 
     auto fresh = makeProcessor();
     setParameter (*fresh, "mix", 0.0f);
+    settle (*fresh);
     setParameter (*fresh, "outputComp", 50.0f);
     const auto reference = runThrough (*fresh, probe);
 
@@ -472,6 +483,7 @@ TEST_F (ProcessorChainTest, MonoInMonoOutLeavesTheRightLevelsAtZero)
 
     setParameter (*processor, "mix", 0.0f);
     setParameter (*processor, "outputGain", -6.0f);
+    settle (*processor);
     const auto input = makeNoise (1, blockSize * 4, 0.6f, 12);
     const auto output = runThrough (*processor, input);
 
