@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "presets/ProcessorPresetManager.h"
 
 namespace ovalmist::test
@@ -26,8 +28,11 @@ public:
         previousHome = previous != nullptr ? juce::String (previous) : juce::String();
         hadHome = previous != nullptr;
 
+        // Unique per process: CTest runs several test processes side by side.
         homeFolder() = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                           .getNonexistentChildFile ("ovalmist-tests-home", {}, false);
+                           .getChildFile ("ovalmist-tests-home-" + juce::String (::getpid()) + "-"
+                                          + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
+        ASSERT_FALSE (homeFolder().exists());
         ASSERT_TRUE (homeFolder().createDirectory().wasOk());
         ::setenv ("HOME", homeFolder().getFullPathName().toRawUTF8(), 1);
     }
