@@ -373,7 +373,7 @@ void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeIn
 
     auto newState = juce::ValueTree::fromXml (*xml);
 
-    // The framework would reset a parameter the block does not list to its default; it keeps its value.
+    // A parameter the block does not list keeps its current value (the framework alone would reset it).
     for (const auto* parameter : getParameters())
     {
         const auto* withId = dynamic_cast<const juce::AudioProcessorParameterWithID*> (parameter);
