@@ -65,6 +65,18 @@ protected:
         return instance.setBusesLayout (layout);
     }
 
+    // LV2 parameter changes travel to and from the plug-in with the audio, so values settle after a block.
+    static void runBlocks (juce::AudioPluginInstance& instance, int count = 2)
+    {
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer midi;
+        for (int i = 0; i < count; ++i)
+        {
+            buffer.clear();
+            instance.processBlock (buffer, midi);
+        }
+    }
+
     static juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
     {
         for (auto* parameter : instance.getParameters())
@@ -84,17 +96,42 @@ TEST_P (PluginHostingTest, ReportsNameAndParametersInOrder)
     ASSERT_NE (instance, nullptr);
     EXPECT_EQ (description.name, "Ovalmist");
     EXPECT_EQ (instance->getName(), "Ovalmist");
+    instance->prepareToPlay (48000.0, 512);
+    runBlocks (*instance);
 
+    // The wrappers add their own host-side bypass, and the VST3 wrapper hidden, non-automatable
+    // controller proxies that carry MIDI CCs to the plug-in; everything else must be ours.
     const auto& parameters = instance->getParameters();
-    ASSERT_GE (parameters.size(), expectedNames.size());
-    for (int i = 0; i < expectedNames.size(); ++i)
-        EXPECT_EQ (parameters[i]->getName (64), expectedNames[i]) << "parameter " << i;
+    juce::StringArray hostedNames;
+    for (auto* parameter : parameters)
+        if (parameter != instance->getBypassParameter() && parameter->isAutomatable())
+            hostedNames.add (parameter->getName (64));
 
-    // Anything past the nineteen is the wrapper's own (the host-side bypass of VST3), never ours.
-    for (int i = expectedNames.size(); i < parameters.size(); ++i)
-        EXPECT_FALSE (expectedNames.contains (parameters[i]->getName (64)));
+    if (juce::String (GetParam().name) == "LV2")
+    {
+        // JUCE's LV2 host sorts parameters by URI; the order the plug-in declares is in its manifest.
+        auto sorted = expectedNames;
+        sorted.sort (true);
+        hostedNames.sort (true);
+        EXPECT_EQ (hostedNames, sorted);
 
-    EXPECT_EQ (findParameter (*instance, "Sync Rate")->getCurrentValueAsText(), "2 Bars");
+        const auto ttl = juce::File (OVALMIST_LV2_PATH).getChildFile ("dsp.ttl").loadFileAsString();
+        const auto writable = ttl.fromFirstOccurrenceOf ("patch:writable", false, false).upToFirstOccurrenceOf (";", false, false);
+        juce::StringArray declared;
+        declared.addTokens (writable.removeCharacters ("\t\r\n "), ",", {});
+        EXPECT_EQ (declared, juce::StringArray ({ "plug:bypass", "plug:color", "plug:mode", "plug:tempo_sync", "plug:lfo_frequency",
+                                                 "plug:sync_rate", "plug:attack", "plug:release", "plug:phase_position",
+                                                 "plug:feedback_depth", "plug:feedback_hpf_cutoff", "plug:mix", "plug:stereo_drift",
+                                                 "plug:compressor_amount", "plug:inputGain", "plug:outputGain", "plug:hpFilter",
+                                                 "plug:lpFilter", "plug:outputComp" }));
+    }
+    else
+    {
+        EXPECT_EQ (hostedNames, expectedNames);
+    }
+
+    EXPECT_NEAR (findParameter (*instance, "Sync Rate")->getValue(), 0.5f, 1.0e-6f) << "default index 3 of 7";
+    EXPECT_EQ (findParameter (*instance, "Feedback Depth")->getCurrentValueAsText().getIntValue(), 81);
 }
 
 TEST_P (PluginHostingTest, AcceptsMonoAndStereoOnly)
@@ -104,7 +141,9 @@ TEST_P (PluginHostingTest, AcceptsMonoAndStereoOnly)
     const auto mono = juce::AudioChannelSet::mono();
     const auto stereo = juce::AudioChannelSet::stereo();
 
-    EXPECT_TRUE (trySetLayout (*instance, mono, mono));
+    // JUCE's LV2 wrapper publishes fixed ports (the default stereo layout), so LV2 hosts always see stereo.
+    if (juce::String (GetParam().name) != "LV2")
+        EXPECT_TRUE (trySetLayout (*instance, mono, mono));
     EXPECT_TRUE (trySetLayout (*instance, stereo, stereo));
     EXPECT_FALSE (trySetLayout (*instance, mono, stereo));
     EXPECT_FALSE (trySetLayout (*instance, stereo, mono));
@@ -148,13 +187,17 @@ TEST_P (PluginHostingTest, RoundTripsStateThroughTheHost)
 
     const std::vector<std::pair<juce::String, float>> changes { { "Mix", 0.25f }, { "Mode", 1.0f },
                                                                 { "Dirt", 0.7f }, { "Color", 0.0f } };
+    first->prepareToPlay (48000.0, 512);
+    second->prepareToPlay (48000.0, 512);
     for (const auto& [name, value] : changes)
         findParameter (*first, name)->setValueNotifyingHost (value);
+    runBlocks (*first);
 
     juce::MemoryBlock state;
     first->getStateInformation (state);
     ASSERT_GT (state.getSize(), 0u);
     second->setStateInformation (state.getData(), (int) state.getSize());
+    runBlocks (*second);
 
     for (const auto& [name, value] : changes)
         EXPECT_NEAR (findParameter (*second, name)->getValue(), findParameter (*first, name)->getValue(), 1.0e-4f) << name;
