@@ -7,10 +7,12 @@
 
 #include "engine/PluginProcessor.h"
 
+#include "ConsoleProgressBar.h"
 #include "MidiControllerTrack.h"
 #include "OfflinePlayHead.h"
 #include "OfflineRenderer.h"
 #include "ParameterCatalogue.h"
+#include "RenderCommand.h"
 #include "RenderOptionParser.h"
 #include "StateBlockFile.h"
 
@@ -739,7 +741,8 @@ TEST_F (RenderToolBinary, BypassLeavesFloatAudioBitIdenticalInMonoAndStereo)
     for (const int channels : { 1, 2 })
     {
         const double rate = channels == 1 ? 44100.0 : 48000.0;
-        const auto input = noise (channels, 12345, channels);
+        auto input = noise (channels, 12345, channels);
+        input.setSample (channels - 1, 777, -0.5f);
         writeWav (scratch.file ("in.wav"), input, rate);
 
         const auto result = run ({ "--set", "bypass=on", "--block", "333", path ("in.wav"), path ("out.wav") });
@@ -747,6 +750,7 @@ TEST_F (RenderToolBinary, BypassLeavesFloatAudioBitIdenticalInMonoAndStereo)
         EXPECT_TRUE (result.err.isEmpty()) << result.err;
         EXPECT_TRUE (result.out.startsWith ("rendered 'out.wav'")) << result.out;
         EXPECT_EQ (juce::StringArray::fromLines (result.out.trimEnd()).size(), 1);
+        EXPECT_TRUE (result.out.contains ("peak in -6.02 dBFS, peak out -6.02 dBFS")) << result.out;
 
         const auto output = readWav (scratch.file ("out.wav"));
         EXPECT_EQ (output.sampleRate, rate);
@@ -931,5 +935,95 @@ TEST_F (RenderToolBinary, TempoAndPlayingAreAcceptedAndAProgressBarNeedsATermina
     EXPECT_TRUE (result.out.contains ("8.000 s stereo at 44100 Hz")) << result.out;
     EXPECT_TRUE (result.out.contains ("x real time")) << result.out;
     EXPECT_TRUE (bitIdentical (readWav (scratch.file ("out.wav")).buffer, readWav (scratch.file ("long.wav")).buffer));
+}
+
+TEST_F (RenderToolBinary, ReadsAiffAndFlacInput)
+{
+    const auto source = noise (2, 4000, 8);
+    const struct
+    {
+        const char* name;
+        std::function<juce::AudioFormat*()> makeFormat;
+        int bits;
+    } cases[] = { { "in.aiff", [] { return new juce::AiffAudioFormat(); }, 16 },
+                  { "in.flac", [] { return new juce::FlacAudioFormat(); }, 24 } };
+
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<juce::AudioFormat> format (c.makeFormat());
+        {
+            auto stream = std::make_unique<juce::FileOutputStream> (scratch.file (c.name));
+            std::unique_ptr<juce::AudioFormatWriter> writer (format->createWriterFor (stream.get(), 44100.0, 2, c.bits, {}, 0));
+            ASSERT_NE (writer, nullptr) << c.name;
+            stream.release();
+            ASSERT_TRUE (writer->writeFromAudioSampleBuffer (source, 0, source.getNumSamples()));
+        }
+
+        std::unique_ptr<juce::AudioFormatReader> reader (format->createReaderFor (new juce::FileInputStream (scratch.file (c.name)), true));
+        ASSERT_NE (reader, nullptr) << c.name;
+        juce::AudioBuffer<float> decoded (2, (int) reader->lengthInSamples);
+        reader->read (&decoded, 0, decoded.getNumSamples(), 0, true, true);
+
+        const auto result = run ({ "--set", "bypass=1", path (c.name), path ("out.wav") });
+        ASSERT_EQ (result.exitCode, 0) << c.name << ": " << result.err;
+        EXPECT_TRUE (bitIdentical (readWav (scratch.file ("out.wav")).buffer, decoded)) << c.name;
+    }
+}
+
+//==============================================================================
+TEST (RenderProgress, DrawsABarOnlyWhenEnabled)
+{
+    for (const bool enabled : { false, true })
+    {
+        std::FILE* stream = std::tmpfile();
+        ASSERT_NE (stream, nullptr);
+        {
+            ConsoleProgressBar bar (stream, enabled);
+            for (int i = 0; i <= 200; ++i)
+                bar.update (i / 200.0);
+        }
+        std::rewind (stream);
+        std::string text;
+        for (int c; (c = std::fgetc (stream)) != EOF;)
+            text += (char) c;
+        std::fclose (stream);
+
+        if (! enabled)
+        {
+            EXPECT_TRUE (text.empty()) << text;
+            continue;
+        }
+        // One redraw per percent from 0 to 100, then a line end.
+        EXPECT_EQ (std::count (text.begin(), text.end(), '\r'), 101);
+        EXPECT_NE (text.find ("[########################################] 100%\n"), std::string::npos) << text;
+        EXPECT_NE (text.find ("[####################--------------------]  50%"), std::string::npos) << text;
+    }
+}
+
+TEST (RenderCommandInProcess, ShowsProgressOnATerminalForLongInputsOnly)
+{
+    ScratchFolder scratch;
+    writeWav (scratch.file ("short.wav"), noise (1, 4 * 8000, 1), 8000.0);
+    writeWav (scratch.file ("long.wav"), noise (1, 6 * 8000, 1), 8000.0);
+
+    auto errorTextFor = [&scratch] (const char* input, bool terminal)
+    {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        const int code = RenderCommand::run ({ scratch.file (input).getFullPathName(), scratch.file ("out.wav").getFullPathName() },
+                                             out, err, terminal);
+        EXPECT_EQ (code, 0);
+        std::rewind (err);
+        std::string text;
+        for (int c; (c = std::fgetc (err)) != EOF;)
+            text += (char) c;
+        std::fclose (out);
+        std::fclose (err);
+        return text;
+    };
+
+    EXPECT_NE (errorTextFor ("long.wav", true).find ("100%"), std::string::npos);
+    EXPECT_EQ (errorTextFor ("long.wav", false), "");
+    EXPECT_EQ (errorTextFor ("short.wav", true), "");
 }
 } // namespace
