@@ -26,6 +26,7 @@ int userError (std::FILE* err, const juce::String& message)
 bool checkOutputLocation (const juce::File& output, juce::String& error)
 {
     const auto name = "'" + output.getFullPathName() + "'";
+    error.clear();
     if (output.isDirectory())
         error = "cannot write output " + name + ": it is a folder";
     else if (! output.getParentDirectory().isDirectory())
@@ -74,11 +75,8 @@ int RenderCommand::run (const juce::StringArray& arguments, std::FILE* out, std:
 
     if (! checkOutputLocation (options.output, error))
         return userError (err, error);
-    if (options.saveState && options.saveState->isDirectory())
-        return userError (err, "cannot write state to '" + options.saveState->getFullPathName() + "': it is a folder");
-    if (options.saveState && ! options.saveState->getParentDirectory().isDirectory())
-        return userError (err, "cannot write state to '" + options.saveState->getFullPathName()
-                                   + "': its folder does not exist");
+    if (options.saveState && ! StateBlockFile::canWrite (*options.saveState, error))
+        return userError (err, error);
 
     OfflineRenderer renderer (processor, { options.blockSize, options.bitsPerSample, options.tempo, options.playing });
     if (! renderer.openInput (options.input, error))

@@ -41,19 +41,21 @@ bool StateBlockFile::read (const juce::File& file, juce::MemoryBlock& block, juc
     return true;
 }
 
-bool StateBlockFile::write (const juce::File& file, const juce::MemoryBlock& block, juce::String& error)
+bool StateBlockFile::canWrite (const juce::File& file, juce::String& error)
 {
     const auto name = "'" + file.getFullPathName() + "'";
+    error.clear();
     if (file.isDirectory())
-    {
         error = "cannot write state to " + name + ": it is a folder";
-        return false;
-    }
-    if (! file.getParentDirectory().isDirectory())
-    {
+    else if (! file.getParentDirectory().isDirectory())
         error = "cannot write state to " + name + ": its folder does not exist";
+    return error.isEmpty();
+}
+
+bool StateBlockFile::write (const juce::File& file, const juce::MemoryBlock& block, juce::String& error)
+{
+    if (! canWrite (file, error))
         return false;
-    }
 
     juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
     bool written = false;
@@ -66,7 +68,7 @@ bool StateBlockFile::write (const juce::File& file, const juce::MemoryBlock& blo
 
     if (! written || ! temporary.overwriteTargetFileWithTemporary())
     {
-        error = "cannot write state to " + name + ": write failed";
+        error = "cannot write state to '" + file.getFullPathName() + "': write failed";
         return false;
     }
     return true;

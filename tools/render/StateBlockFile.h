@@ -16,6 +16,9 @@ public:
     /** True when the bytes form a complete state block whose root is "Parameters" (any case). */
     static bool isValidBlock (const juce::MemoryBlock& block);
 
+    /** Checks that the file could be written (not a folder, its folder exists). */
+    static bool canWrite (const juce::File& file, juce::String& error);
+
     /** Replaces the file's content atomically; on failure returns false with a message in error. */
     static bool write (const juce::File& file, const juce::MemoryBlock& block, juce::String& error);
 };
