@@ -1,0 +1,114 @@
+#include "RenderCommand.h"
+
+#include "engine/PluginProcessor.h"
+
+#include "ConsoleProgressBar.h"
+#include "MidiControllerTrack.h"
+#include "OfflineRenderer.h"
+#include "ParameterCatalogue.h"
+#include "RenderOptionParser.h"
+#include "StateBlockFile.h"
+
+namespace
+{
+void printLine (std::FILE* stream, const juce::String& text)
+{
+    std::fputs ((text + "\n").toRawUTF8(), stream);
+    std::fflush (stream);
+}
+
+int userError (std::FILE* err, const juce::String& message)
+{
+    printLine (err, "ovalmist-render: error: " + message);
+    return RenderCommand::exitUserError;
+}
+
+bool checkOutputLocation (const juce::File& output, juce::String& error)
+{
+    const auto name = "'" + output.getFullPathName() + "'";
+    error.clear();
+    if (output.isDirectory())
+        error = "cannot write output " + name + ": it is a folder";
+    else if (! output.getParentDirectory().isDirectory())
+        error = "cannot write output " + name + ": its folder does not exist";
+    else if (output.existsAsFile() && ! output.hasWriteAccess())
+        error = "cannot write output " + name + ": permission denied";
+    return error.isEmpty();
+}
+} // namespace
+
+int RenderCommand::run (const juce::StringArray& arguments, std::FILE* out, std::FILE* err, bool errIsTerminal)
+{
+    const auto parsed = RenderOptionParser::parse (arguments, juce::File::getCurrentWorkingDirectory());
+    if (parsed.failed())
+        return userError (err, parsed.error);
+
+    const auto& options = parsed.options;
+    if (options.action == RenderOptions::Action::showHelp)
+    {
+        std::fputs (RenderOptionParser::helpText().toRawUTF8(), out);
+        return exitSuccess;
+    }
+
+    MiregliderAudioProcessor processor;
+    ParameterCatalogue catalogue (processor);
+
+    if (options.action == RenderOptions::Action::listParameters)
+    {
+        for (const auto& line : catalogue.describe())
+            printLine (out, line);
+        return exitSuccess;
+    }
+
+    juce::String error;
+    std::vector<ParameterCatalogue::Assignment> assignments;
+    if (! catalogue.resolveAll (options.settings, assignments, error))
+        return userError (err, error);
+
+    juce::MemoryBlock presetBlock;
+    if (options.preset && ! StateBlockFile::read (*options.preset, presetBlock, error))
+        return userError (err, error);
+
+    MidiControllerTrack midi;
+    if (options.midiFile && ! midi.load (*options.midiFile, error))
+        return userError (err, error);
+
+    if (! checkOutputLocation (options.output, error))
+        return userError (err, error);
+    if (options.saveState && ! StateBlockFile::canWrite (*options.saveState, error))
+        return userError (err, error);
+
+    OfflineRenderer renderer (processor, { options.blockSize, options.bitsPerSample, options.tempo, options.playing });
+    if (! renderer.openInput (options.input, error))
+        return userError (err, error);
+
+    if (options.preset)
+        processor.setStateInformation (presetBlock.getData(), (int) presetBlock.getSize());
+    ParameterCatalogue::apply (assignments);
+
+    juce::TemporaryFile temporaryOutput (options.output, juce::TemporaryFile::useHiddenFile);
+    OfflineRenderer::Summary summary;
+    {
+        ConsoleProgressBar progressBar (err, errIsTerminal && renderer.getInputDurationSeconds() > progressThresholdSeconds);
+        const bool rendered = renderer.render (temporaryOutput.getFile(), options.midiFile ? &midi : nullptr,
+                                               [&progressBar] (double fraction) { progressBar.update (fraction); },
+                                               summary, error);
+        progressBar.finish();
+        if (! rendered)
+            return userError (err, error);
+    }
+
+    if (options.saveState)
+    {
+        juce::MemoryBlock state;
+        processor.getStateInformation (state);
+        if (! StateBlockFile::write (*options.saveState, state, error))
+            return userError (err, error);
+    }
+
+    if (! temporaryOutput.overwriteTargetFileWithTemporary())
+        return userError (err, "cannot replace output '" + options.output.getFullPathName() + "'");
+
+    printLine (out, summary.describe (options.output));
+    return exitSuccess;
+}
