@@ -648,3 +648,53 @@ TEST_F (ProcessorChainTest, NormalProcessingNeitherAllocatesNorTouchesFiles)
     // The controllers really drove their parameters inside the window.
     EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), std::round (((numBlocks - 1) * 13 % 128) / 127.0f * 100.0f));
 }
+
+TEST_F (ProcessorChainTest, PreparingAgainClearsAllStateAndTakesTheNewSampleRate)
+{
+    auto configure = [] (MiregliderAudioProcessor& p)
+    {
+        setParameter (p, "mode", 1.0f); // the envelope follower: deterministic from the input alone
+        setParameter (p, "hpFilter", 180.0f);
+        setParameter (p, "lpFilter", 9000.0f);
+        setParameter (p, "outputComp", 100.0f);
+        setParameter (p, "mix", 70.0f);
+    };
+    const auto probe = makeNoise (2, blockSize * 6, 0.8f, 31);
+
+    configure (*processor);
+    runThrough (*processor, makeNoise (2, blockSize * 20, 1.0f, 30));
+    processor->prepareToPlay (2.0 * sampleRate, blockSize);
+    EXPECT_EQ (processor->currentSampleRate, 2.0 * sampleRate);
+    const auto reprepared = runThrough (*processor, probe);
+
+    MiregliderAudioProcessor fresh;
+    fresh.prepareToPlay (2.0 * sampleRate, blockSize);
+    configure (fresh);
+    const auto reference = runThrough (fresh, probe);
+
+    EXPECT_LT (maxDifference (reprepared, reference), 1.0e-6f);
+}
+
+TEST_F (ProcessorChainTest, ControlChangesTakeEffectBeforeTheBlocksAudio)
+{
+    processor->startMidiLearn ("mix", nullptr);
+    {
+        juce::AudioBuffer<float> silence (2, blockSize);
+        silence.clear();
+        juce::MidiBuffer learn;
+        learn.addEvent (juce::MidiMessage::controllerEvent (1, 7, 127), 0);
+        processor->processBlock (silence, learn);
+    }
+    pumpMessages();
+
+    // On the filtered path the processor mixes itself, so mix 0 gives exactly the dry signal.
+    setParameter (*processor, "hpFilter", 200.0f);
+    auto audio = makeNoise (2, blockSize, 0.5f, 41);
+    const auto input = audio;
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::controllerEvent (1, 7, 0), blockSize - 10); // late in the block
+    processor->processBlock (audio, midi);
+
+    EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), 0.0f);
+    EXPECT_TRUE (bitIdentical (audio, input));
+}
