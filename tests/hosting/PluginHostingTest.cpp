@@ -36,6 +36,8 @@ struct HostedFormat
     std::function<juce::String (juce::AudioPluginFormat&)> identifier;
 };
 
+void PrintTo (const HostedFormat& format, std::ostream* os) { *os << format.name; }
+
 class PluginHostingTest : public ::testing::TestWithParam<HostedFormat>
 {
 protected:
