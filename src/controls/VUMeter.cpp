@@ -64,6 +64,11 @@ void VUMeter::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff0a0a0a));
 
     const auto segmentHeight = (height - 38.0f) / (float) numSegments;
+
+    // Below 38 px the gaps alone fill the height: no room for any segment.
+    if (segmentHeight <= 0.0f)
+        return;
+
     const auto lit = getLitSegments();
     const auto peakSegment = getPeakSegment();
 
