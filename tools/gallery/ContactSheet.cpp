@@ -44,12 +44,15 @@ juce::Image ContactSheet::render() const
         height += rowHeight + cellCaptionHeight + margin;
     }
 
-    juce::Image sheet (juce::Image::RGB, juce::jmax (width, 400), height, true);
+    const juce::Font titleFont (20.0f, juce::Font::bold);
+    width = juce::jmax (width, titleFont.getStringWidth (title) + 2 * margin + 4);
+
+    juce::Image sheet (juce::Image::RGB, width, height, true);
     juce::Graphics g (sheet);
     g.fillAll (juce::Colour (0xff17181a));
 
     g.setColour (juce::Colours::white);
-    g.setFont (juce::Font (20.0f, juce::Font::bold));
+    g.setFont (titleFont);
     g.drawText (title, margin, margin, sheet.getWidth() - 2 * margin, titleHeight - 8, juce::Justification::centredLeft);
 
     int y = margin + titleHeight;
