@@ -7,7 +7,9 @@
 #include "controls/PhaserVisualizer.h"
 #include "controls/VUMeter.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <fstream>
 #include <string>
 
@@ -20,12 +22,14 @@ double secondsSince (juce::int64 startTicks)
     return juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - startTicks);
 }
 
-/** Mean and worst milliseconds per paint of `component` into an image of its size. */
+/** Milliseconds per paint of `component` into an image of its size: mean, median and 95th percentile
+    (the machine is shared, so the mean and the tail include other processes' interruptions). */
 template <typename BeforeEachPaint>
 void benchPaint (const char* name, juce::Component& component, int paints, BeforeEachPaint&& beforeEachPaint)
 {
     juce::Image target (juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
-    double total = 0.0, worst = 0.0;
+    std::vector<double> times;
+    times.reserve ((size_t) paints);
 
     for (int i = -paints / 10; i < paints; ++i) // the first tenth warms the caches and is not counted
     {
@@ -38,13 +42,15 @@ void benchPaint (const char* name, juce::Component& component, int paints, Befor
         const auto ms = secondsSince (start) * 1000.0;
 
         if (i >= 0)
-        {
-            total += ms;
-            worst = juce::jmax (worst, ms);
-        }
+            times.push_back (ms);
     }
 
-    std::printf ("%-52s %8.3f ms mean %8.3f ms worst (%d paints)\n", name, total / paints, worst, paints);
+    const auto mean = std::accumulate (times.begin(), times.end(), 0.0) / (double) times.size();
+    std::sort (times.begin(), times.end());
+    const auto median = times[times.size() / 2];
+    const auto p95 = times[(times.size() * 95) / 100];
+
+    std::printf ("%-48s %7.3f ms mean %7.3f ms median %7.3f ms p95 (%d paints)\n", name, mean, median, p95, paints);
 }
 
 long residentKilobytes()
