@@ -291,6 +291,25 @@ TEST (WebsiteButtonLookAndFeel, EmblemIsFittedCentredAtTheStateOpacity)
     }
 }
 
+TEST (WebsiteButtonLookAndFeel, EmbeddedEmblemDrawsInsideTheButton)
+{
+    WebsiteButtonLookAndFeel lf;
+    juce::TextButton button;
+    button.setLookAndFeel (&lf);
+    button.setSize (90, 40);
+    const auto image = snapshot (button);
+    button.setLookAndFeel (nullptr);
+
+    // Fitted to the 40 px height and centred: the side strips of the wider button stay empty.
+    EXPECT_FALSE (isFullyTransparent (image));
+
+    for (int y = 0; y < 40; ++y)
+    {
+        EXPECT_EQ (image.getPixelAt (0, y).getAlpha(), 0);
+        EXPECT_EQ (image.getPixelAt (89, y).getAlpha(), 0);
+    }
+}
+
 TEST (WebsiteButtonLookAndFeel, NoTextAndNothingAtAllWhenTheEmblemDoesNotParse)
 {
     for (const char* svg : { "", "not svg at all", "<svg" })

@@ -1,25 +1,10 @@
 #include "WebsiteButtonLookAndFeel.h"
-
-#if __has_include("OvalmistAssets.h")
- #include "OvalmistAssets.h"
-#endif
+#include "OvalmistAssets.h"
 
 namespace saltmeadow
 {
-namespace
-{
-juce::String embeddedEmblem()
-{
-#if __has_include("OvalmistAssets.h")
-    return juce::String::createStringFromData (OvalmistAssets::emblem_svg, OvalmistAssets::emblem_svgSize);
-#else
-    return {};
-#endif
-}
-} // namespace
-
 WebsiteButtonLookAndFeel::WebsiteButtonLookAndFeel()
-    : emblemSvg (embeddedEmblem())
+    : emblemSvg (juce::String::createStringFromData (OvalmistAssets::emblem_svg, OvalmistAssets::emblem_svgSize))
 {
 }
 
