@@ -175,6 +175,50 @@ void benchDecoding()
                  OvalmistAssets::namedResourceListSize, images.size(), drawables.size(), seconds * 1000.0,
                  (double) compressedBytes / 1048576.0, (double) pixelBytes / 1048576.0, (double) (rssAfter - rssBefore) / 1024.0);
 }
+/** How much of the decoding the window would still wait for when the images come from the framework's
+    image cache (a window opened again) or are decoded on all cores at once. */
+void benchDecodingStrategies()
+{
+    std::vector<std::pair<const void*, int>> pngs;
+
+    for (int i = 0; i < OvalmistAssets::namedResourceListSize; ++i)
+    {
+        int size = 0;
+        const auto* data = OvalmistAssets::getNamedResource (OvalmistAssets::namedResourceList[i], size);
+
+        if (juce::String (OvalmistAssets::namedResourceList[i]).endsWith ("_png"))
+            pngs.emplace_back (data, size);
+    }
+
+    auto throughCache = [&pngs]
+    {
+        std::vector<juce::Image> held;
+        const auto start = juce::Time::getHighResolutionTicks();
+
+        for (auto [data, size] : pngs)
+            held.push_back (juce::ImageCache::getFromMemory (data, size));
+
+        return std::pair { secondsSince (start) * 1000.0, held };
+    };
+
+    const auto [first, heldImages] = throughCache();
+    const auto again = throughCache().first;
+    std::printf ("image cache: first decode %.1f ms, again while the images are held %.3f ms\n", first, again);
+    juce::ImageCache::releaseUnusedImages();
+
+    const auto threads = juce::jmax (1, juce::SystemStats::getNumCpus());
+    juce::ThreadPool pool (threads);
+    std::vector<juce::Image> decoded (pngs.size());
+    const auto start = juce::Time::getHighResolutionTicks();
+
+    for (size_t i = 0; i < pngs.size(); ++i)
+        pool.addJob ([&decoded, &pngs, i] { decoded[i] = juce::ImageFileFormat::loadFrom (pngs[i].first, (size_t) pngs[i].second); });
+
+    while (pool.getNumJobs() > 0)
+        juce::Thread::sleep (1);
+
+    std::printf ("decode all images on %d threads: %.1f ms\n", threads, secondsSince (start) * 1000.0);
+}
 } // namespace
 
 int main()
@@ -182,6 +226,7 @@ int main()
     juce::ScopedJuceInitialiser_GUI gui;
 
     benchDecoding();
+    benchDecodingStrategies();
     benchVisualizer();
     benchKnobs();
     benchMeters();
