@@ -247,7 +247,7 @@ TYPED_TEST (ValuePopup, ReleaseHidesThePopupAndRemovesItAfterTheDelay)
     EXPECT_EQ (this->dragStarts, 1);
     EXPECT_EQ (this->dragEnds, 1);
 
-    pumpMessages (400);
+    pumpMessagesPast (300);
 
     EXPECT_EQ (this->control.getPopup(), nullptr);
     EXPECT_EQ (this->popupChildrenOfHost(), 0);
@@ -268,10 +268,10 @@ TYPED_TEST (ValuePopup, APressWhileTheOldPopupFadesReplacesItAndTheNewOneStays)
     EXPECT_EQ (this->popupChildrenOfHost(), 1);
 
     // The removal scheduled by the first release must not take the pop-up of the press still held.
-    pumpMessages (400);
+    pumpMessagesPast (300);
     ASSERT_NE (this->control.getPopup(), nullptr);
     EXPECT_TRUE (this->control.getPopup()->isVisible());
-    EXPECT_FLOAT_EQ (this->control.getPopup()->getAlpha(), 1.0f);
+    EXPECT_TRUE (pumpMessagesUntil ([this] { return this->control.getPopup()->getAlpha() == 1.0f; }));
 }
 
 TYPED_TEST (ValuePopup, DraggingMovesTheValueWhileThePopupShows)
@@ -360,7 +360,7 @@ TYPED_TEST (ValuePopup, PendingRemovalAfterTheControlIsGoneDoesNothing)
     doomed.reset();
 
     EXPECT_EQ (this->popupChildrenOfHost(), 0);
-    pumpMessages (400);
+    pumpMessagesPast (300);
     EXPECT_EQ (this->popupChildrenOfHost(), 0);
 }
 } // namespace

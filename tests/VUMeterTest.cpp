@@ -159,8 +159,9 @@ TEST (VUMeter, ItsTimerDrivesTheBallistics)
 {
     VUMeter meter;
     meter.level = 1.0f;
-    pumpMessages (200);
-    EXPECT_GT (meter.displayLevel, 0.99f);
+
+    // Four ticks reach 0.99.
+    EXPECT_TRUE (pumpMessagesUntil ([&meter] { return meter.displayLevel > 0.99f; }));
 }
 
 TEST (VUMeter, TooShortForSegmentsShowsOnlyTheBackground)

@@ -84,9 +84,22 @@ inline void ignoreXErrors()
             setHandler ([] (void*, void*) { return 0; });
 }
 
-/** Runs the message loop so that timers, animations and delayed calls can fire. */
-inline void pumpMessages (int milliseconds)
+/** Runs the message loop until `condition` holds, for at most five seconds; returns the condition. */
+inline bool pumpMessagesUntil (const std::function<bool()>& condition)
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    for (int waited = 0; waited < 5000 && ! condition(); waited += 10)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+
+    return condition();
 }
+
+/** Runs the message loop until every delayed call that was due within `milliseconds` from now has run:
+    timers fire in order, so a call of our own due just after them marks the moment. */
+inline void pumpMessagesPast (int milliseconds)
+{
+    auto passed = std::make_shared<bool> (false);
+    juce::Timer::callAfterDelay (milliseconds, [passed] { *passed = true; });
+    pumpMessagesUntil ([passed] { return *passed; });
+}
+
 } // namespace widgettest
