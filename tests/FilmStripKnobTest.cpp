@@ -331,6 +331,32 @@ TYPED_TEST (ValuePopup, PopupMenuClickAsksForMidiLearnAndLeavesTheControlAlone)
     EXPECT_EQ (this->popupChildrenOfHost(), 0);
 }
 
+TYPED_TEST (ValuePopup, PopupMenuDragAfterAnEarlierDragDoesNotMoveTheValue)
+{
+    this->control.setBounds (200, 200, 100, 100);
+    this->control.setValue (0.0, juce::dontSendNotification);
+    this->control.parameterID = "mix";
+    this->control.onMidiLearnRequest = [] (juce::Component*, const juce::String&) {};
+
+    const juce::Point<float> start (50.0f, 50.0f);
+    this->control.mouseDown (press (this->control, start.x, start.y));
+    this->control.mouseDrag (dragTo (this->control, start, 100.0f, 50.0f));
+    this->control.mouseUp (dragTo (this->control, start, 100.0f, 50.0f));
+    const auto afterLeftDrag = this->control.getValue();
+    ASSERT_NEAR (afterLeftDrag, 20.0, 1.0e-9);
+    pumpMessagesPast (300);
+
+    const auto rightButton = juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier);
+    this->control.mouseDown (press (this->control, start.x, start.y, rightButton));
+    this->control.mouseDrag (dragTo (this->control, start, 250.0f, 0.0f));
+    this->control.mouseUp (press (this->control, 250.0f, 0.0f, rightButton));
+
+    EXPECT_EQ (this->control.getValue(), afterLeftDrag);
+    EXPECT_EQ (this->dragStarts, 1);
+    EXPECT_EQ (this->dragEnds, 1);
+    EXPECT_EQ (this->control.getPopup(), nullptr);
+}
+
 TYPED_TEST (ValuePopup, PopupMenuClickWithoutIdOrCallbackIsIgnored)
 {
     this->control.setBounds (200, 200, 100, 100);
