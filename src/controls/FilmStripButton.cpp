@@ -1,0 +1,80 @@
+#include "FilmStripButton.h"
+
+namespace saltmeadow
+{
+FilmStripButton::FilmStripButton (int frameCount)
+    : numFrames (juce::jmax (1, frameCount))
+{
+}
+
+void FilmStripButton::setStripImage (const juce::Image& strip, int frameHeightInPixels)
+{
+    filmStrip = strip;
+
+    if (numFrames > 0)
+    {
+        frameWidth = filmStrip.isValid() ? filmStrip.getWidth() : 0;
+        frameHeight = frameHeightInPixels;
+    }
+
+    repaint();
+}
+
+void FilmStripButton::setCurrentIndex (int newIndex)
+{
+    newIndex = juce::jlimit (0, numFrames - 1, newIndex);
+
+    if (newIndex != currentIndex)
+    {
+        currentIndex = newIndex;
+        repaint();
+    }
+}
+
+void FilmStripButton::mouseDown (const juce::MouseEvent&)
+{
+    if (numFrames == 2)
+        currentIndex = currentIndex == 0 ? 1 : 0;
+    else
+        currentIndex = (currentIndex + 1) % numFrames;
+
+    repaint();
+
+    if (onStateChange != nullptr)
+        onStateChange (currentIndex);
+}
+
+bool FilmStripButton::hasDrawableStrip() const noexcept
+{
+    return filmStrip.isValid() && frameWidth > 0 && frameHeight > 0;
+}
+
+bool FilmStripButton::drawFrameInto (juce::Graphics& g, juce::Rectangle<int> area) const
+{
+    if (! hasDrawableStrip())
+        return false;
+
+    const auto width = (float) area.getWidth();
+    const auto height = (float) area.getHeight();
+    const auto scale = juce::jmin (width / (float) frameWidth, height / (float) frameHeight);
+    const auto drawnWidth = (float) frameWidth * scale;
+    const auto drawnHeight = (float) frameHeight * scale;
+
+    g.drawImage (filmStrip,
+                 area.getX() + (int) ((width - drawnWidth) * 0.5f), area.getY() + (int) ((height - drawnHeight) * 0.5f),
+                 (int) drawnWidth, (int) drawnHeight,
+                 0, currentIndex * frameHeight, frameWidth, frameHeight);
+    return true;
+}
+
+void FilmStripButton::paint (juce::Graphics& g)
+{
+    if (drawFrameInto (g, getLocalBounds()))
+        return;
+
+    g.setColour (juce::Colours::darkgrey);
+    g.fillRoundedRectangle (getLocalBounds().toFloat(), 4.0f);
+    g.setColour (juce::Colours::white);
+    g.drawText (juce::String (currentIndex), getLocalBounds(), juce::Justification::centred, true);
+}
+} // namespace saltmeadow

@@ -1,0 +1,119 @@
+// Generates every picture the plug-in embeds and writes it into the asset folder:
+//
+//     ovalmist-asset-generator <asset folder> [--preview <folder>] [--only background|knobs|switches|icons]
+//                              [--draft]
+//
+// The output is deterministic. --preview also renders window mock-ups at scales 1.0 and 0.5 from
+// the files in the asset folder. --draft lowers the knob supersampling for quick iterations; the
+// committed files are made without it.
+
+#include "IconArt.h"
+#include "KnobArt.h"
+#include "Layout.h"
+#include "PanelArt.h"
+#include "PngWriter.h"
+#include "Preview.h"
+#include "SwitchArt.h"
+
+#include <iostream>
+
+namespace
+{
+void report (const juce::File& file, double seconds)
+{
+    std::cout << file.getFileName() << ": " << file.getSize() << " bytes, " << juce::String (seconds, 1) << " s" << std::endl;
+}
+
+bool checked (bool ok, const juce::File& file)
+{
+    if (! ok)
+        std::cerr << "could not write " << file.getFullPathName() << std::endl;
+    return ok;
+}
+
+double secondsSince (juce::int64 startMs) { return (double) (juce::Time::currentTimeMillis() - startMs) / 1000.0; }
+} // namespace
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    juce::StringArray args;
+    for (int i = 1; i < argc; ++i)
+        args.add (argv[i]);
+
+    if (args.isEmpty() || args[0].startsWith ("-"))
+    {
+        std::cerr << "usage: ovalmist-asset-generator <asset folder> [--preview <folder>] [--only background|knobs|switches|icons] [--draft]" << std::endl;
+        return 2;
+    }
+
+    const auto out = juce::File::getCurrentWorkingDirectory().getChildFile (args[0]);
+    const auto previewIndex = args.indexOf ("--preview");
+    const auto onlyIndex = args.indexOf ("--only");
+    const auto only = onlyIndex >= 0 ? args[onlyIndex + 1] : juce::String();
+    const auto wanted = [&only] (const char* part) { return only.isEmpty() || only == part; };
+    const auto supersampling = args.contains ("--draft") ? 2 : 4;
+
+    const auto font = panelart::legendFont (20.0f, true);
+    if (font.getTypefaceName() != "DejaVu Sans" || ! font.getTypefacePtr()->getName().startsWith ("DejaVu Sans"))
+    {
+        std::cerr << "the DejaVu Sans typeface (fonts-dejavu-core) is needed for the panel legends" << std::endl;
+        return 1;
+    }
+
+    out.createDirectory();
+    auto ok = true;
+
+    if (wanted ("icons"))
+    {
+        for (auto [name, text] : { std::pair { "emblem.svg", iconart::emblemSvg() }, { "undo.svg", iconart::arrowSvg (false) },
+                                   { "redo.svg", iconart::arrowSvg (true) } })
+        {
+            const auto file = out.getChildFile (name);
+            ok = checked (file.replaceWithText (text, false, false, "\n"), file) && ok;
+            report (file, 0.0);
+        }
+    }
+
+    if (wanted ("switches"))
+    {
+        for (auto [name, render] : { std::pair { "switch_mode.png", &switchart::modeStrip }, { "switch_sync.png", &switchart::syncStrip },
+                                     { "switch_color.png", &switchart::colourStrip }, { "switch_bypass.png", &switchart::bypassStrip } })
+        {
+            const auto start = juce::Time::currentTimeMillis();
+            const auto file = out.getChildFile (name);
+            ok = checked (png::writeRgba8 (file, render()), file) && ok;
+            report (file, secondsSince (start));
+        }
+    }
+
+    if (wanted ("background"))
+    {
+        const auto start = juce::Time::currentTimeMillis();
+        const auto file = out.getChildFile ("background.png");
+        ok = checked (png::writeRgb16 (file, panelart::renderBackground()), file) && ok;
+        report (file, secondsSince (start));
+    }
+
+    if (wanted ("knobs"))
+    {
+        for (const auto& spec : layout::knobs())
+        {
+            const auto start = juce::Time::currentTimeMillis();
+            const auto file = out.getChildFile (spec.fileName);
+            png::IndexedStats stats;
+            ok = checked (png::writeIndexed (file, knobart::renderStrip (spec, supersampling), 64, 0.4f, stats), file) && ok;
+            report (file, secondsSince (start));
+            std::cout << "    " << stats.colours << " colours, " << stats.translucentColours << " translucent, error "
+                      << stats.quantisationError << std::endl;
+        }
+    }
+
+    if (previewIndex >= 0)
+    {
+        const auto previewDirectory = juce::File::getCurrentWorkingDirectory().getChildFile (args[previewIndex + 1]);
+        ok = checked (preview::writePreviews (out, previewDirectory), previewDirectory) && ok;
+    }
+
+    return ok ? 0 : 1;
+}
