@@ -388,6 +388,25 @@ TEST (SvgAssets, EmblemIsSixWhiteEvenOddShapesOnItsViewBox)
     });
     EXPECT_GT (painted, 1000);
     EXPECT_EQ (notWhite, 0);
+
+    // Drawn in view-box units, nothing strays outside the oval ring that frames the emblem.
+    juce::Image exact (juce::Image::ARGB, 583, 583, true);
+    {
+        juce::Graphics g (exact);
+        drawable->draw (g, 1.0f);
+    }
+    auto stray = 0;
+    for (int y = 0; y < 583; ++y)
+    {
+        for (int x = 0; x < 583; ++x)
+        {
+            const auto dx = ((float) x + 0.5f - 291.5f) / 282.0f;
+            const auto dy = ((float) y + 0.5f - 291.5f) / 208.0f;
+            stray += dx * dx + dy * dy > 1.0f && exact.getPixelAt (x, y).getAlpha() > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ (stray, 0);
+    EXPECT_GT (countPixels (exact, exact.getBounds(), [] (juce::Colour p) { return p.getAlpha() == 255; }), 40000);
 }
 
 TEST (SvgAssets, UndoAndRedoAreBlackRingsWithOppositeArrows)

@@ -24,8 +24,7 @@ float enamelShade (float cx, float cy)
     const auto ny = cy / (float) layout::canvasHeight;
     const auto light = 1.02f - 0.05f * (0.6f * nx + 0.4f * ny);
     const auto vignette = 1.0f - 0.05f * std::pow (std::hypot (nx - 0.5f, ny - 0.5f) / 0.72f, 3.0f);
-    const auto mottle = 0.010f * (raster::valueNoise (cx / 160.0f, cy / 160.0f, 3) - 0.5f)
-                        + 0.006f * (raster::valueNoise (cx / 45.0f, cy / 45.0f, 4) - 0.5f);
+    const auto mottle = 0.012f * (raster::valueNoise (cx / 160.0f, cy / 160.0f, 3) - 0.5f);
     return light * vignette + mottle;
 }
 
@@ -56,6 +55,11 @@ FloatImage renderBase()
             p[1] = colour.getFloatGreen() * shade;
             p[2] = colour.getFloatBlue() * shade;
             p[3] = 1.0f;
+
+            // The brushed texture needs no more than 8-bit steps; finer ones only cost file size.
+            if (onRail)
+                for (int c = 0; c < 3; ++c)
+                    p[c] = std::round (p[c] * 255.0f) / 255.0f;
         }
     }
 

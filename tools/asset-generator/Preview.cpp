@@ -284,6 +284,21 @@ bool writePreviews (const juce::File& assetDirectory, const juce::File& outputDi
                                { "detail_bottom_right.png", Rectangle<int> (944, 516, 944, 516) } })
         ok = writeImage (full.getClippedImage (area), outputDirectory.getChildFile (name)) && ok;
 
+    {
+        // The vector assets large, as they are drawn: emblem white, icons with black swapped for white.
+        juce::Image icons (juce::Image::ARGB, 640, 256, true, juce::SoftwareImageType());
+        juce::Graphics g (icons);
+        g.fillAll (juce::Colour (0xff1e1f22));
+        assets.emblem->drawWithin (g, { 0.0f, 0.0f, 256.0f, 256.0f }, juce::RectanglePlacement::centred, 1.0f);
+        for (auto [icon, x] : { std::pair { assets.undo.get(), 320.0f }, { assets.redo.get(), 480.0f } })
+        {
+            auto copy = icon->createCopy();
+            copy->replaceColour (juce::Colours::black, juce::Colours::white);
+            copy->drawWithin (g, { x, 64.0f, 128.0f, 128.0f }, juce::RectanglePlacement::centred, 1.0f);
+        }
+        ok = writeImage (icons, outputDirectory.getChildFile ("icons.png")) && ok;
+    }
+
     for (size_t i = 0; i < assets.knobs.size(); ++i)
         ok = writeImage (contactSheet (assets.knobs[i]), outputDirectory.getChildFile (juce::String ("sheet_") + layout::knobs()[i].fileName)) && ok;
 
