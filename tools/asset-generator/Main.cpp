@@ -1,7 +1,7 @@
 // Generates every picture the plug-in embeds and writes it into the asset folder:
 //
-//     ovalmist-asset-generator <asset folder> [--preview <folder>] [--only background|knobs|switches|icons]
-//                              [--draft] [--measure-decoding]
+//     ovalmist-asset-generator <asset folder> [--preview <folder>] [--draft] [--measure-decoding]
+//                              [--only background|knobs|switches|icons|<knob strip file name>]
 //
 // The output is deterministic. --preview also renders window mock-ups at scales 1.0 and 0.5 from
 // the files in the asset folder. --draft lowers the knob supersampling for quick iterations; the
@@ -67,7 +67,7 @@ int main (int argc, char** argv)
 
     if (args.isEmpty() || args[0].startsWith ("-"))
     {
-        std::cerr << "usage: ovalmist-asset-generator <asset folder> [--preview <folder>] [--only background|knobs|switches|icons] [--draft] [--measure-decoding]" << std::endl;
+        std::cerr << "usage: ovalmist-asset-generator <asset folder> [--preview <folder>] [--draft] [--measure-decoding] [--only background|knobs|switches|icons|<knob strip file name>]" << std::endl;
         return 2;
     }
 
@@ -125,10 +125,13 @@ int main (int argc, char** argv)
         report (file, secondsSince (start));
     }
 
-    if (wanted ("knobs"))
+    if (wanted ("knobs") || only.startsWith ("knob_"))
     {
         for (const auto& spec : layout::knobs())
         {
+            if (only.endsWith (".png") && only != spec.fileName)
+                continue;
+
             const auto start = juce::Time::currentTimeMillis();
             const auto file = out.getChildFile (spec.fileName);
             png::IndexedStats stats;
