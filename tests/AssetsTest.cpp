@@ -144,7 +144,7 @@ TEST_P (EmbeddedImage, DecodesThroughTheImageCacheAsOneSharedImage)
     EXPECT_EQ (first.getPixelData(), second.getPixelData()) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P (Assets, EmbeddedImage, ::testing::ValuesIn (imageCases), [] (const auto& info) { return testName (info.param.name); });
+INSTANTIATE_TEST_SUITE_P (Assets, EmbeddedImage, ::testing::ValuesIn (imageCases), [] (const auto& testInfo) { return testName (testInfo.param.name); });
 
 struct KnobCase
 {
@@ -251,7 +251,7 @@ TEST_P (KnobStrip, NeighbouringFramesDifferSoEveryStepMoves)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Assets, KnobStrip, ::testing::ValuesIn (knobCases), [] (const auto& info) { return testName (info.param.name); });
+INSTANTIATE_TEST_SUITE_P (Assets, KnobStrip, ::testing::ValuesIn (knobCases), [] (const auto& testInfo) { return testName (testInfo.param.name); });
 
 bool opaque (juce::Colour c) { return c.getAlpha() > 128; }
 
