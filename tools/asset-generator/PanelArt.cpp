@@ -427,6 +427,17 @@ void drawOverlay (juce::Graphics& g)
 
     drawFootswitch (g);
 
+    // Ventilation slots in the two free corners below the meters.
+    for (auto centreX : { 114.0f, 1777.0f })
+    {
+        for (int i = 0; i < 5; ++i)
+        {
+            juce::Path slot;
+            slot.addRoundedRectangle (Rectangle<float> (96.0f, 8.0f).withCentre ({ centreX, 716.0f + 28.0f * (float) i }), 4.0f);
+            drawWell (g, slot, Colour (0xff2c2926), 0.6f);
+        }
+    }
+
     // Panel screws.
     for (auto p : { Point<float> (24.0f, 148.0f), Point<float> (1864.0f, 148.0f), Point<float> (24.0f, 890.0f), Point<float> (1864.0f, 890.0f) })
         drawScrew (g, p, 8.0f, p.x * 0.01f);
