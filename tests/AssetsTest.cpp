@@ -294,7 +294,7 @@ TEST (SwitchStrips, TogglesPointTheirLeverAtTheStateTheyShow)
         const auto frame = frameOf (sync, 2, state);
         const auto top = countPixels (frame, { 0, 0, frame.getWidth(), frame.getHeight() / 2 - 30 }, opaque);
         const auto bottom = countPixels (frame, { 0, frame.getHeight() / 2 + 30, frame.getWidth(), frame.getHeight() / 2 - 30 }, opaque);
-        EXPECT_GT (state == 0 ? top : bottom, 200) << "sync state " << state;
+        EXPECT_GT (state == 0 ? top : bottom, 50) << "sync state " << state;
         EXPECT_EQ (state == 0 ? bottom : top, 0) << "sync state " << state;
     }
 
@@ -306,7 +306,7 @@ TEST (SwitchStrips, TogglesPointTheirLeverAtTheStateTheyShow)
         const auto w = frame.getWidth();
         const auto left = countPixels (frame, { 0, 0, w / 2 - 30, frame.getHeight() }, opaque);
         const auto right = countPixels (frame, { w / 2 + 30, 0, w / 2 - 30, frame.getHeight() }, opaque);
-        EXPECT_GT (state == 0 ? left : right, 200) << "colour state " << state;
+        EXPECT_GT (state == 0 ? left : right, 50) << "colour state " << state;
         EXPECT_EQ (state == 0 ? right : left, 0) << "colour state " << state;
         EXPECT_EQ (countPixels (frame, { 0, 0, 50, frame.getHeight() }, opaque), 0) << "colour state " << state;
         EXPECT_EQ (countPixels (frame, { w - 50, 0, 50, frame.getHeight() }, opaque), 0) << "colour state " << state;

@@ -129,12 +129,13 @@ juce::Image renderWindow (const Assets& assets, float s, int knobFrame, int swit
         g.fillRect (scaled ({ 283 + 90 * i, 763, 5, 29 }, s));
     }
 
-    for (const auto& caption : layout::captions())
-        drawCaption (g, caption, s);
-
     const auto proportion = 1.0f - (float) knobFrame / 127.0f;
     for (size_t i = 0; i < layout::trimRects.size(); ++i)
         drawThinKnob (g, scaled (layout::trimRects[i], s), i < 2 ? 0.5f + (proportion - 0.5f) * 0.6f : proportion, i < 2, i == 3);
+
+    // The editor adds the captions after the small knobs, so they draw on top.
+    for (const auto& caption : layout::captions())
+        drawCaption (g, caption, s);
 
     const std::array<float, 4> levels { 0.55f, 0.62f, 0.85f, 0.78f };
     for (size_t i = 0; i < 4; ++i)

@@ -154,7 +154,7 @@ FloatImage colourFrame (bool old)
 {
     return raster::renderSupersampled (246, 141, supersampling, [old] (juce::Graphics& g) {
         const juce::Point<float> nut { 123.0f, 70.5f };
-        drawBatToggle (g, nut, { old ? 38.0f : -38.0f, 0.0f }, 21.0f);
+        drawBatToggle (g, nut, { old ? 34.0f : -34.0f, 0.0f }, 19.0f);
     });
 }
 
