@@ -389,8 +389,15 @@ void drawOverlay (juce::Graphics& g)
         drawKnobStation (g, knob.centre, knob.radius, knob.accent, knob.radius > 60.0f);
     drawKnobStation (g, layout::releaseCentre, layout::knobs()[5].radius, layout::modulationAccent, true);
 
-    // Sync lever legends.
+    // Sync lever: an upright escutcheon like the colour lever's, with its two legends.
     const auto sync = layout::syncToggleRect.toFloat();
+    {
+        juce::Path pill;
+        pill.addRoundedRectangle (Rectangle<float> (56.0f, 168.0f).withCentre (sync.getCentre()), 28.0f);
+        g.setColour (enamel.brighter (0.25f).withAlpha (0.5f));
+        g.fillPath (pill);
+        drawEngravedLine (g, pill, 1.4f);
+    }
     drawLegend (g, "SYNC", { sync.getX() - 10.0f, sync.getY() + 2.0f, sync.getWidth() + 20.0f, 20.0f }, 18.0f, true, ink, 0.12f);
     drawLegend (g, "FREE", { sync.getX() - 10.0f, sync.getBottom() - 22.0f, sync.getWidth() + 20.0f, 20.0f }, 18.0f, true, ink, 0.12f);
 

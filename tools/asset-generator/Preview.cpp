@@ -285,6 +285,12 @@ bool writePreviews (const juce::File& assetDirectory, const juce::File& outputDi
                                { "detail_bottom_right.png", Rectangle<int> (944, 516, 944, 516) } })
         ok = writeImage (full.getClippedImage (area), outputDirectory.getChildFile (name)) && ok;
 
+    // One knob station at twice the size, to judge edges and shading.
+    {
+        const auto station = full.getClippedImage ({ 362, 146, 300, 300 });
+        ok = writeImage (station.rescaled (600, 600, juce::Graphics::lowResamplingQuality), outputDirectory.getChildFile ("detail_knob_x2.png")) && ok;
+    }
+
     {
         // The vector assets large, as they are drawn: emblem white, icons with black swapped for white.
         juce::Image icons (juce::Image::ARGB, 640, 256, true, juce::SoftwareImageType());
