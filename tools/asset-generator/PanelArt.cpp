@@ -1,7 +1,6 @@
 #include "PanelArt.h"
 
 #include "Layout.h"
-#include "SwitchArt.h"
 
 namespace panelart
 {
