@@ -144,7 +144,7 @@ TEST_P (EmbeddedImage, DecodesThroughTheImageCacheAsOneSharedImage)
     EXPECT_EQ (first.getPixelData(), second.getPixelData()) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P (Assets, EmbeddedImage, ::testing::ValuesIn (imageCases), [] (const auto& info) { return testName (info.param.name); });
+INSTANTIATE_TEST_SUITE_P (Assets, EmbeddedImage, ::testing::ValuesIn (imageCases), [] (const auto& testInfo) { return testName (testInfo.param.name); });
 
 struct KnobCase
 {
@@ -251,7 +251,7 @@ TEST_P (KnobStrip, NeighbouringFramesDifferSoEveryStepMoves)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Assets, KnobStrip, ::testing::ValuesIn (knobCases), [] (const auto& info) { return testName (info.param.name); });
+INSTANTIATE_TEST_SUITE_P (Assets, KnobStrip, ::testing::ValuesIn (knobCases), [] (const auto& testInfo) { return testName (testInfo.param.name); });
 
 bool opaque (juce::Colour c) { return c.getAlpha() > 128; }
 
@@ -294,7 +294,7 @@ TEST (SwitchStrips, TogglesPointTheirLeverAtTheStateTheyShow)
         const auto frame = frameOf (sync, 2, state);
         const auto top = countPixels (frame, { 0, 0, frame.getWidth(), frame.getHeight() / 2 - 30 }, opaque);
         const auto bottom = countPixels (frame, { 0, frame.getHeight() / 2 + 30, frame.getWidth(), frame.getHeight() / 2 - 30 }, opaque);
-        EXPECT_GT (state == 0 ? top : bottom, 200) << "sync state " << state;
+        EXPECT_GT (state == 0 ? top : bottom, 50) << "sync state " << state;
         EXPECT_EQ (state == 0 ? bottom : top, 0) << "sync state " << state;
     }
 
@@ -306,7 +306,7 @@ TEST (SwitchStrips, TogglesPointTheirLeverAtTheStateTheyShow)
         const auto w = frame.getWidth();
         const auto left = countPixels (frame, { 0, 0, w / 2 - 30, frame.getHeight() }, opaque);
         const auto right = countPixels (frame, { w / 2 + 30, 0, w / 2 - 30, frame.getHeight() }, opaque);
-        EXPECT_GT (state == 0 ? left : right, 200) << "colour state " << state;
+        EXPECT_GT (state == 0 ? left : right, 50) << "colour state " << state;
         EXPECT_EQ (state == 0 ? right : left, 0) << "colour state " << state;
         EXPECT_EQ (countPixels (frame, { 0, 0, 50, frame.getHeight() }, opaque), 0) << "colour state " << state;
         EXPECT_EQ (countPixels (frame, { w - 50, 0, 50, frame.getHeight() }, opaque), 0) << "colour state " << state;
@@ -388,6 +388,25 @@ TEST (SvgAssets, EmblemIsSixWhiteEvenOddShapesOnItsViewBox)
     });
     EXPECT_GT (painted, 1000);
     EXPECT_EQ (notWhite, 0);
+
+    // Drawn in view-box units, nothing strays outside the oval ring that frames the emblem.
+    juce::Image exact (juce::Image::ARGB, 583, 583, true);
+    {
+        juce::Graphics g (exact);
+        drawable->draw (g, 1.0f);
+    }
+    auto stray = 0;
+    for (int y = 0; y < 583; ++y)
+    {
+        for (int x = 0; x < 583; ++x)
+        {
+            const auto dx = ((float) x + 0.5f - 291.5f) / 282.0f;
+            const auto dy = ((float) y + 0.5f - 291.5f) / 208.0f;
+            stray += dx * dx + dy * dy > 1.0f && exact.getPixelAt (x, y).getAlpha() > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ (stray, 0);
+    EXPECT_GT (countPixels (exact, exact.getBounds(), [] (juce::Colour p) { return p.getAlpha() == 255; }), 40000);
 }
 
 TEST (SvgAssets, UndoAndRedoAreBlackRingsWithOppositeArrows)

@@ -4,7 +4,11 @@ namespace iconart
 {
 namespace
 {
-juce::String number (float v) { return juce::String (v, 1).trimCharactersAtEnd ("0").trimCharactersAtEnd ("."); }
+juce::String number (float v)
+{
+    const auto text = juce::String (v, 1);
+    return text.endsWith (".0") ? text.dropLastCharacters (2) : text;
+}
 
 juce::String point (float x, float y) { return number (x) + "," + number (y); }
 
@@ -25,7 +29,7 @@ juce::String mistBand (float x0, float x1, float y, float amplitude, float thick
         const auto t = (float) i / (float) steps;
         const auto x = x0 + t * (x1 - x0);
         const auto centre = y + amplitude * std::sin (phase + t * juce::MathConstants<float>::twoPi * 1.25f);
-        const auto half = 0.5f * thickness * std::pow (std::sin (t * juce::MathConstants<float>::pi), 0.45f);
+        const auto half = 0.5f * thickness * std::pow (juce::jmax (0.0f, std::sin (t * juce::MathConstants<float>::pi)), 0.45f);
         top += (i == 0 ? "M" : " L") + point (x, centre - half);
         bottom = " L" + point (x, centre + half) + bottom;
     }

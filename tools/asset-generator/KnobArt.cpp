@@ -157,7 +157,7 @@ Sample shadeBody (float x, float y, float u, float angle, const layout::KnobSpec
     const auto diffuse = juce::jmax (0.0f, n.dot (lightDirection));
     const auto streak = std::pow (std::abs (std::cos (phi - lightAzimuth)), 10.0f);
     const auto cross = std::pow (std::abs (std::sin (phi - lightAzimuth)), 14.0f);
-    const auto ringIndex = (int) std::floor (u * spec.radius * 1.4f);
+    const auto ringIndex = (int) std::floor (u * spec.radius * 0.5f);
     const auto rings = raster::hash (ringIndex, 0, 17) - 0.5f;
     auto level = 0.50f + 0.22f * diffuse + 0.26f * streak * (0.4f + 0.6f * u / capRadius) - 0.05f * cross + 0.045f * rings;
     level += 0.18f * chamfer * (diffuse - 0.5f);

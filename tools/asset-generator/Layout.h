@@ -57,7 +57,6 @@ const juce::Rectangle<int> modeLegendRect { 278, 758, 275, 40 };
 const juce::Rectangle<int> syncToggleRect { 274, 190, 77, 224 };
 const juce::Rectangle<int> colourToggleRect { 1381, 677, 205, 266 };
 const juce::Rectangle<int> bypassToggleRect { 888, 732, 112, 174 };
-const juce::Rectangle<int> bypassLampRect { 928, 732, 32, 34 };
 const juce::Point<float> footswitchCentre { 944.0f, 838.0f };
 
 const juce::Rectangle<int> visualiserRect { 706, 169, 476, 256 };

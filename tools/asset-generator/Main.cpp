@@ -1,11 +1,12 @@
 // Generates every picture the plug-in embeds and writes it into the asset folder:
 //
-//     ovalmist-asset-generator <asset folder> [--preview <folder>] [--only background|knobs|switches|icons]
-//                              [--draft]
+//     ovalmist-asset-generator <asset folder> [--preview <folder>] [--draft] [--measure-decoding]
+//                              [--only background|knobs|switches|icons|<knob strip file name>]
 //
 // The output is deterministic. --preview also renders window mock-ups at scales 1.0 and 0.5 from
 // the files in the asset folder. --draft lowers the knob supersampling for quick iterations; the
-// committed files are made without it.
+// committed files are made without it. --measure-decoding prints how long each PNG in the folder
+// takes to decode and how much memory the decoded image holds.
 
 #include "IconArt.h"
 #include "KnobArt.h"
@@ -32,6 +33,29 @@ bool checked (bool ok, const juce::File& file)
 }
 
 double secondsSince (juce::int64 startMs) { return (double) (juce::Time::currentTimeMillis() - startMs) / 1000.0; }
+
+void measureDecoding (const juce::File& folder)
+{
+    double totalMs = 0.0;
+    juce::int64 totalBytes = 0;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.png"))
+    {
+        juce::MemoryBlock data;
+        file.loadFileAsData (data);
+        const auto start = juce::Time::getHighResolutionTicks();
+        const auto image = juce::ImageFileFormat::loadFrom (data.getData(), data.getSize());
+        const auto ms = juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - start) * 1000.0;
+        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+        const auto bytes = (juce::int64) pixels.lineStride * image.getHeight();
+        totalMs += ms;
+        totalBytes += bytes;
+        std::cout << file.getFileName() << ": " << data.getSize() << " bytes in the file, decoded in " << juce::String (ms, 1)
+                  << " ms to " << image.getWidth() << " x " << image.getHeight() << ", " << bytes / (1024 * 1024) << " MiB" << std::endl;
+    }
+
+    std::cout << "all images: " << juce::String (totalMs, 1) << " ms, " << totalBytes / (1024 * 1024) << " MiB decoded" << std::endl;
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -43,11 +67,17 @@ int main (int argc, char** argv)
 
     if (args.isEmpty() || args[0].startsWith ("-"))
     {
-        std::cerr << "usage: ovalmist-asset-generator <asset folder> [--preview <folder>] [--only background|knobs|switches|icons] [--draft]" << std::endl;
+        std::cerr << "usage: ovalmist-asset-generator <asset folder> [--preview <folder>] [--draft] [--measure-decoding] [--only background|knobs|switches|icons|<knob strip file name>]" << std::endl;
         return 2;
     }
 
     const auto out = juce::File::getCurrentWorkingDirectory().getChildFile (args[0]);
+
+    if (args.contains ("--measure-decoding"))
+    {
+        measureDecoding (out);
+        return 0;
+    }
     const auto previewIndex = args.indexOf ("--preview");
     const auto onlyIndex = args.indexOf ("--only");
     const auto only = onlyIndex >= 0 ? args[onlyIndex + 1] : juce::String();
@@ -95,10 +125,13 @@ int main (int argc, char** argv)
         report (file, secondsSince (start));
     }
 
-    if (wanted ("knobs"))
+    if (wanted ("knobs") || only.startsWith ("knob_"))
     {
         for (const auto& spec : layout::knobs())
         {
+            if (only.endsWith (".png") && only != spec.fileName)
+                continue;
+
             const auto start = juce::Time::currentTimeMillis();
             const auto file = out.getChildFile (spec.fileName);
             png::IndexedStats stats;

@@ -1,7 +1,6 @@
 #include "PanelArt.h"
 
 #include "Layout.h"
-#include "SwitchArt.h"
 
 namespace panelart
 {
@@ -24,8 +23,7 @@ float enamelShade (float cx, float cy)
     const auto ny = cy / (float) layout::canvasHeight;
     const auto light = 1.02f - 0.05f * (0.6f * nx + 0.4f * ny);
     const auto vignette = 1.0f - 0.05f * std::pow (std::hypot (nx - 0.5f, ny - 0.5f) / 0.72f, 3.0f);
-    const auto mottle = 0.010f * (raster::valueNoise (cx / 160.0f, cy / 160.0f, 3) - 0.5f)
-                        + 0.006f * (raster::valueNoise (cx / 45.0f, cy / 45.0f, 4) - 0.5f);
+    const auto mottle = 0.012f * (raster::valueNoise (cx / 160.0f, cy / 160.0f, 3) - 0.5f);
     return light * vignette + mottle;
 }
 
@@ -56,6 +54,11 @@ FloatImage renderBase()
             p[1] = colour.getFloatGreen() * shade;
             p[2] = colour.getFloatBlue() * shade;
             p[3] = 1.0f;
+
+            // The brushed texture needs no more than 8-bit steps; finer ones only cost file size.
+            if (onRail)
+                for (int c = 0; c < 3; ++c)
+                    p[c] = std::round (p[c] * 255.0f) / 255.0f;
         }
     }
 
@@ -385,8 +388,15 @@ void drawOverlay (juce::Graphics& g)
         drawKnobStation (g, knob.centre, knob.radius, knob.accent, knob.radius > 60.0f);
     drawKnobStation (g, layout::releaseCentre, layout::knobs()[5].radius, layout::modulationAccent, true);
 
-    // Sync lever legends.
+    // Sync lever: an upright escutcheon like the colour lever's, with its two legends.
     const auto sync = layout::syncToggleRect.toFloat();
+    {
+        juce::Path pill;
+        pill.addRoundedRectangle (Rectangle<float> (56.0f, 168.0f).withCentre (sync.getCentre()), 28.0f);
+        g.setColour (enamel.brighter (0.25f).withAlpha (0.5f));
+        g.fillPath (pill);
+        drawEngravedLine (g, pill, 1.4f);
+    }
     drawLegend (g, "SYNC", { sync.getX() - 10.0f, sync.getY() + 2.0f, sync.getWidth() + 20.0f, 20.0f }, 18.0f, true, ink, 0.12f);
     drawLegend (g, "FREE", { sync.getX() - 10.0f, sync.getBottom() - 22.0f, sync.getWidth() + 20.0f, 20.0f }, 18.0f, true, ink, 0.12f);
 
@@ -422,6 +432,17 @@ void drawOverlay (juce::Graphics& g)
     }
 
     drawFootswitch (g);
+
+    // Ventilation slots in the two free corners below the meters.
+    for (auto centreX : { 114.0f, 1777.0f })
+    {
+        for (int i = 0; i < 5; ++i)
+        {
+            juce::Path slot;
+            slot.addRoundedRectangle (Rectangle<float> (96.0f, 8.0f).withCentre ({ centreX, 716.0f + 28.0f * (float) i }), 4.0f);
+            drawWell (g, slot, Colour (0xff2c2926), 0.6f);
+        }
+    }
 
     // Panel screws.
     for (auto p : { Point<float> (24.0f, 148.0f), Point<float> (1864.0f, 148.0f), Point<float> (24.0f, 890.0f), Point<float> (1864.0f, 890.0f) })

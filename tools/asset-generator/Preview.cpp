@@ -129,12 +129,13 @@ juce::Image renderWindow (const Assets& assets, float s, int knobFrame, int swit
         g.fillRect (scaled ({ 283 + 90 * i, 763, 5, 29 }, s));
     }
 
-    for (const auto& caption : layout::captions())
-        drawCaption (g, caption, s);
-
     const auto proportion = 1.0f - (float) knobFrame / 127.0f;
     for (size_t i = 0; i < layout::trimRects.size(); ++i)
         drawThinKnob (g, scaled (layout::trimRects[i], s), i < 2 ? 0.5f + (proportion - 0.5f) * 0.6f : proportion, i < 2, i == 3);
+
+    // The editor adds the captions after the small knobs, so they draw on top.
+    for (const auto& caption : layout::captions())
+        drawCaption (g, caption, s);
 
     const std::array<float, 4> levels { 0.55f, 0.62f, 0.85f, 0.78f };
     for (size_t i = 0; i < 4; ++i)
@@ -283,6 +284,27 @@ bool writePreviews (const juce::File& assetDirectory, const juce::File& outputDi
                                { "detail_bottom_left.png", Rectangle<int> (0, 516, 944, 516) },
                                { "detail_bottom_right.png", Rectangle<int> (944, 516, 944, 516) } })
         ok = writeImage (full.getClippedImage (area), outputDirectory.getChildFile (name)) && ok;
+
+    // One knob station at twice the size, to judge edges and shading.
+    {
+        const auto station = full.getClippedImage ({ 362, 146, 300, 300 });
+        ok = writeImage (station.rescaled (600, 600, juce::Graphics::lowResamplingQuality), outputDirectory.getChildFile ("detail_knob_x2.png")) && ok;
+    }
+
+    {
+        // The vector assets large, as they are drawn: emblem white, icons with black swapped for white.
+        juce::Image icons (juce::Image::ARGB, 640, 256, true, juce::SoftwareImageType());
+        juce::Graphics g (icons);
+        g.fillAll (juce::Colour (0xff1e1f22));
+        assets.emblem->drawWithin (g, { 0.0f, 0.0f, 256.0f, 256.0f }, juce::RectanglePlacement::centred, 1.0f);
+        for (auto [icon, x] : { std::pair { assets.undo.get(), 320.0f }, { assets.redo.get(), 480.0f } })
+        {
+            auto copy = icon->createCopy();
+            copy->replaceColour (juce::Colours::black, juce::Colours::white);
+            copy->drawWithin (g, { x, 64.0f, 128.0f, 128.0f }, juce::RectanglePlacement::centred, 1.0f);
+        }
+        ok = writeImage (icons, outputDirectory.getChildFile ("icons.png")) && ok;
+    }
 
     for (size_t i = 0; i < assets.knobs.size(); ++i)
         ok = writeImage (contactSheet (assets.knobs[i]), outputDirectory.getChildFile (juce::String ("sheet_") + layout::knobs()[i].fileName)) && ok;

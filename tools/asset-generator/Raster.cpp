@@ -77,34 +77,6 @@ void composite (FloatImage& destination, const FloatImage& layer, int x0, int y0
     }
 }
 
-FloatImage crop (const FloatImage& source, juce::Rectangle<int> area)
-{
-    FloatImage result (area.getWidth(), area.getHeight());
-
-    for (int y = 0; y < area.getHeight(); ++y)
-        std::copy_n (source.at (area.getX(), area.getY() + y), (size_t) area.getWidth() * 4, result.at (0, y));
-
-    return result;
-}
-
-juce::Image toJuceImage (const FloatImage& source)
-{
-    juce::Image image (juce::Image::ARGB, source.width, source.height, true, juce::SoftwareImageType());
-    juce::Image::BitmapData data (image, juce::Image::BitmapData::writeOnly);
-
-    for (int y = 0; y < source.height; ++y)
-    {
-        for (int x = 0; x < source.width; ++x)
-        {
-            const auto* p = source.at (x, y);
-            const auto to8 = [] (float v) { return (juce::uint8) juce::roundToInt (juce::jlimit (0.0f, 1.0f, v) * 255.0f); };
-            data.setPixelColour (x, y, juce::Colour (to8 (p[0]), to8 (p[1]), to8 (p[2]), to8 (p[3])));
-        }
-    }
-
-    return image;
-}
-
 void placeFrame (FloatImage& strip, const FloatImage& frame, int index)
 {
     jassert (frame.width == strip.width);

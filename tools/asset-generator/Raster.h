@@ -29,12 +29,6 @@ FloatImage renderSupersampled (int width, int height, int factor, const std::fun
 // Porter-Duff "over" of a whole layer placed at (x, y) of the destination.
 void composite (FloatImage& destination, const FloatImage& layer, int x = 0, int y = 0);
 
-// Copies a region into a new image.
-FloatImage crop (const FloatImage& source, juce::Rectangle<int> area);
-
-// Converts to an 8-bit JUCE image for previews and for drawing with juce::Graphics.
-juce::Image toJuceImage (const FloatImage& source);
-
 // Pastes `frame` into the strip at the given frame index (frames stacked vertically).
 void placeFrame (FloatImage& strip, const FloatImage& frame, int index);
 

@@ -32,6 +32,78 @@ FloatImage stackFrames (const std::vector<FloatImage>& frames)
     return strip;
 }
 
+// A chrome bat-handle toggle on its hex nut. `direction` points from the nut to the lever tip;
+// its length is the lever's apparent length.
+void drawBatToggle (juce::Graphics& g, juce::Point<float> nutCentre, juce::Point<float> direction, float nutRadius)
+{
+    const auto length = direction.getDistanceFromOrigin();
+    const auto along = direction / length;
+    const juce::Point<float> side { -along.y, along.x };
+    const auto tip = nutCentre + direction;
+    const auto baseHalf = nutRadius * 0.22f;
+    const auto tipHalf = nutRadius * 0.36f;
+
+    juce::Path lever;
+    lever.startNewSubPath (nutCentre + side * baseHalf);
+    lever.lineTo (tip + side * tipHalf);
+    lever.lineTo (tip - side * tipHalf);
+    lever.lineTo (nutCentre - side * baseHalf);
+    lever.closeSubPath();
+    lever.addEllipse (juce::Rectangle<float> (tipHalf * 2.5f, tipHalf * 2.5f).withCentre (tip));
+
+    // Shadows on the panel, cast down and to the right.
+    juce::DropShadow (juce::Colour (0x70201008), (int) (nutRadius * 0.5f), { 3, 5 })
+        .drawForPath (g, hexagon (nutCentre, nutRadius, 0.0f));
+    juce::DropShadow (juce::Colour (0x60201008), (int) (nutRadius * 0.35f), { 5, 9 }).drawForPath (g, lever);
+
+    // Hex nut with a flat washer under it.
+    const auto washer = juce::Rectangle<float> (nutRadius * 2.3f, nutRadius * 2.3f).withCentre (nutCentre);
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xffe4e5e7), washer.getX(), washer.getY(),
+                                             juce::Colour (0xff6d7074), washer.getRight(), washer.getBottom(), false));
+    g.fillEllipse (washer);
+    g.setColour (juce::Colour (0x80000000));
+    g.drawEllipse (washer, 0.8f);
+
+    const auto nut = hexagon (nutCentre, nutRadius, juce::MathConstants<float>::pi / 6.0f);
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xfff4f5f6), nutCentre.x - nutRadius, nutCentre.y - nutRadius,
+                                             juce::Colour (0xff55585d), nutCentre.x + nutRadius, nutCentre.y + nutRadius, false));
+    g.fillPath (nut);
+    g.setColour (juce::Colour (0x99000000));
+    g.strokePath (nut, juce::PathStrokeType (1.0f));
+
+    // Facet lines of the nut.
+    g.setColour (juce::Colours::white.withAlpha (0.35f));
+    g.strokePath (hexagon (nutCentre, nutRadius * 0.84f, juce::MathConstants<float>::pi / 6.0f), juce::PathStrokeType (0.8f));
+
+    // Threaded bushing.
+    const auto bushing = juce::Rectangle<float> (nutRadius * 1.1f, nutRadius * 1.1f).withCentre (nutCentre);
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff3c3e42), bushing.getX(), bushing.getY(),
+                                             juce::Colour (0xffd8dadc), bushing.getRight(), bushing.getBottom(), false));
+    g.fillEllipse (bushing);
+    g.setColour (juce::Colour (0xff2a2b2e));
+    g.fillEllipse (bushing.reduced (nutRadius * 0.16f));
+
+    // The lever: chrome, lit across its width like a polished cylinder.
+    juce::ColourGradient chrome (juce::Colour (0xff505357), nutCentre.x + side.x * tipHalf, nutCentre.y + side.y * tipHalf,
+                                 juce::Colour (0xff3a3c40), nutCentre.x - side.x * tipHalf, nutCentre.y - side.y * tipHalf, false);
+    chrome.addColour (0.3, juce::Colour (0xfffdfdfd));
+    chrome.addColour (0.55, juce::Colour (0xffb8bbc0));
+    g.setGradientFill (chrome);
+    g.fillPath (lever);
+    g.setColour (juce::Colour (0x88000000));
+    g.strokePath (lever, juce::PathStrokeType (0.8f));
+
+    // Ball end with its own highlight.
+    const auto ball = juce::Rectangle<float> (tipHalf * 2.5f, tipHalf * 2.5f).withCentre (tip);
+    juce::ColourGradient ballShade (juce::Colour (0xffffffff), ball.getX() + ball.getWidth() * 0.35f, ball.getY() + ball.getHeight() * 0.3f,
+                                    juce::Colour (0xff45484c), ball.getRight(), ball.getBottom(), true);
+    ballShade.addColour (0.35, juce::Colour (0xffc9ccd0));
+    g.setGradientFill (ballShade);
+    g.fillEllipse (ball);
+    g.setColour (juce::Colour (0x99000000));
+    g.drawEllipse (ball, 0.8f);
+}
+
 // A small mode symbol: a sine for the oscillator, an attack/release curve for the envelope, and
 // a hand-set position marker for manual.
 void drawModeSymbol (juce::Graphics& g, int mode, juce::Rectangle<float> area, juce::Colour colour)
@@ -154,7 +226,7 @@ FloatImage colourFrame (bool old)
 {
     return raster::renderSupersampled (246, 141, supersampling, [old] (juce::Graphics& g) {
         const juce::Point<float> nut { 123.0f, 70.5f };
-        drawBatToggle (g, nut, { old ? 38.0f : -38.0f, 0.0f }, 21.0f);
+        drawBatToggle (g, nut, { old ? 34.0f : -34.0f, 0.0f }, 19.0f);
     });
 }
 
@@ -193,76 +265,6 @@ FloatImage bypassFrame (bool lit)
     });
 }
 } // namespace
-
-void drawBatToggle (juce::Graphics& g, juce::Point<float> nutCentre, juce::Point<float> direction, float nutRadius)
-{
-    const auto length = direction.getDistanceFromOrigin();
-    const auto along = direction / length;
-    const juce::Point<float> side { -along.y, along.x };
-    const auto tip = nutCentre + direction;
-    const auto baseHalf = nutRadius * 0.22f;
-    const auto tipHalf = nutRadius * 0.36f;
-
-    juce::Path lever;
-    lever.startNewSubPath (nutCentre + side * baseHalf);
-    lever.lineTo (tip + side * tipHalf);
-    lever.lineTo (tip - side * tipHalf);
-    lever.lineTo (nutCentre - side * baseHalf);
-    lever.closeSubPath();
-    lever.addEllipse (juce::Rectangle<float> (tipHalf * 2.5f, tipHalf * 2.5f).withCentre (tip));
-
-    // Shadows on the panel, cast down and to the right.
-    juce::DropShadow (juce::Colour (0x70201008), (int) (nutRadius * 0.5f), { 3, 5 })
-        .drawForPath (g, hexagon (nutCentre, nutRadius, 0.0f));
-    juce::DropShadow (juce::Colour (0x60201008), (int) (nutRadius * 0.35f), { 5, 9 }).drawForPath (g, lever);
-
-    // Hex nut with a flat washer under it.
-    const auto washer = juce::Rectangle<float> (nutRadius * 2.3f, nutRadius * 2.3f).withCentre (nutCentre);
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xffe4e5e7), washer.getX(), washer.getY(),
-                                             juce::Colour (0xff6d7074), washer.getRight(), washer.getBottom(), false));
-    g.fillEllipse (washer);
-    g.setColour (juce::Colour (0x80000000));
-    g.drawEllipse (washer, 0.8f);
-
-    const auto nut = hexagon (nutCentre, nutRadius, juce::MathConstants<float>::pi / 6.0f);
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xfff4f5f6), nutCentre.x - nutRadius, nutCentre.y - nutRadius,
-                                             juce::Colour (0xff55585d), nutCentre.x + nutRadius, nutCentre.y + nutRadius, false));
-    g.fillPath (nut);
-    g.setColour (juce::Colour (0x99000000));
-    g.strokePath (nut, juce::PathStrokeType (1.0f));
-
-    // Facet lines of the nut.
-    g.setColour (juce::Colours::white.withAlpha (0.35f));
-    g.strokePath (hexagon (nutCentre, nutRadius * 0.84f, juce::MathConstants<float>::pi / 6.0f), juce::PathStrokeType (0.8f));
-
-    // Threaded bushing.
-    const auto bushing = juce::Rectangle<float> (nutRadius * 1.1f, nutRadius * 1.1f).withCentre (nutCentre);
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff3c3e42), bushing.getX(), bushing.getY(),
-                                             juce::Colour (0xffd8dadc), bushing.getRight(), bushing.getBottom(), false));
-    g.fillEllipse (bushing);
-    g.setColour (juce::Colour (0xff2a2b2e));
-    g.fillEllipse (bushing.reduced (nutRadius * 0.16f));
-
-    // The lever: chrome, lit across its width like a polished cylinder.
-    juce::ColourGradient chrome (juce::Colour (0xff505357), nutCentre.x + side.x * tipHalf, nutCentre.y + side.y * tipHalf,
-                                 juce::Colour (0xff3a3c40), nutCentre.x - side.x * tipHalf, nutCentre.y - side.y * tipHalf, false);
-    chrome.addColour (0.3, juce::Colour (0xfffdfdfd));
-    chrome.addColour (0.55, juce::Colour (0xffb8bbc0));
-    g.setGradientFill (chrome);
-    g.fillPath (lever);
-    g.setColour (juce::Colour (0x88000000));
-    g.strokePath (lever, juce::PathStrokeType (0.8f));
-
-    // Ball end with its own highlight.
-    const auto ball = juce::Rectangle<float> (tipHalf * 2.5f, tipHalf * 2.5f).withCentre (tip);
-    juce::ColourGradient ballShade (juce::Colour (0xffffffff), ball.getX() + ball.getWidth() * 0.35f, ball.getY() + ball.getHeight() * 0.3f,
-                                    juce::Colour (0xff45484c), ball.getRight(), ball.getBottom(), true);
-    ballShade.addColour (0.35, juce::Colour (0xffc9ccd0));
-    g.setGradientFill (ballShade);
-    g.fillEllipse (ball);
-    g.setColour (juce::Colour (0x99000000));
-    g.drawEllipse (ball, 0.8f);
-}
 
 FloatImage modeStrip() { return stackFrames ({ modeFrame (0), modeFrame (1), modeFrame (2) }); }
 FloatImage syncStrip() { return stackFrames ({ syncFrame (true), syncFrame (false) }); }

@@ -16,8 +16,4 @@ FloatImage colourStrip();
 
 // 32 x 68: frame 0 lamp lit (active), frame 1 lamp dark (bypassed).
 FloatImage bypassStrip();
-
-// Shared with the panel: a chrome bat-handle toggle on its hex nut. `direction` points from the
-// nut to the lever tip; its length is the lever's apparent length.
-void drawBatToggle (juce::Graphics& g, juce::Point<float> nutCentre, juce::Point<float> direction, float nutRadius);
 } // namespace switchart
