@@ -1,14 +1,19 @@
 #include "EnvelopePhaserDsp.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
 // Hosts may exceed the announced block size; larger blocks are processed in pieces of this size.
 constexpr int minimumCapacity = 8192;
 
-constexpr float vintageLow = 80.0f, vintageHigh = 2200.0f;
-constexpr float modernLow = 300.0f, modernHigh = 6000.0f;
+constexpr double vintageLow = 80.0, vintageHigh = 2200.0;
+constexpr double modernLow = 300.0, modernHigh = 6000.0;
+
+// Keeps the stage cut-off below Nyquist at low sample rates, where tan would change sign.
+constexpr float maximumStageAngle = 1.5f;
 
 float wrapPhase (float phase)
 {
@@ -16,16 +21,110 @@ float wrapPhase (float phase)
         phase -= 1.0f;
     return phase;
 }
+
+float triangle (float phase) { return 1.0f - std::abs (2.0f * phase - 1.0f); }
+
+// 2^y for |y| < 100, accurate to a few float ulps; written without branches or calls so the
+// coefficient loop vectorises.
+inline float exp2Poly (float y)
+{
+    const int n = (int) (y + 128.5f) - 128;
+    const float r = (y - (float) n) * 0.69314718f;
+    float p = 1.0f / 5040.0f;
+    p = p * r + 1.0f / 720.0f;
+    p = p * r + 1.0f / 120.0f;
+    p = p * r + 1.0f / 24.0f;
+    p = p * r + 1.0f / 6.0f;
+    p = p * r + 0.5f;
+    p = p * r + 1.0f;
+    p = p * r + 1.0f;
+    return p * std::bit_cast<float> ((std::int32_t) ((n + 127) << 23));
+}
+
+// sin x on [-pi/2, pi/2].
+inline float sinPoly (float x)
+{
+    const float x2 = x * x;
+    float p = -1.0f / 6227020800.0f;
+    p = p * x2 + 1.0f / 39916800.0f;
+    p = p * x2 - 1.0f / 362880.0f;
+    p = p * x2 + 1.0f / 5040.0f;
+    p = p * x2 - 1.0f / 120.0f;
+    p = p * x2 + 1.0f / 6.0f;
+    return x - x * x2 * p;
+}
+
+// cos x on [0, 1.5].
+inline float cosPoly (float x)
+{
+    const float x2 = x * x;
+    float p = 1.0f / 479001600.0f;
+    p = p * x2 - 1.0f / 3628800.0f;
+    p = p * x2 + 1.0f / 40320.0f;
+    p = p * x2 - 1.0f / 720.0f;
+    p = p * x2 + 1.0f / 24.0f;
+    p = p * x2 - 0.5f;
+    return 1.0f + x2 * p;
+}
+
+// sin (2 pi q) for q in [0, 1): an odd Taylor polynomial on [-pi, pi), without range folding
+// (absolute error below 1e-6, far below what the drift depth can resolve).
+inline float sinTwoPi (float q)
+{
+    const float x = juce::MathConstants<float>::twoPi * (0.5f - q);
+    const float x2 = x * x;
+    float p = 1.0f / 121645100408832000.0f;
+    p = p * x2 - 1.0f / 355687428096000.0f;
+    p = p * x2 + 1.0f / 1307674368000.0f;
+    p = p * x2 - 1.0f / 6227020800.0f;
+    p = p * x2 + 1.0f / 39916800.0f;
+    p = p * x2 - 1.0f / 362880.0f;
+    p = p * x2 + 1.0f / 5040.0f;
+    p = p * x2 - 1.0f / 120.0f;
+    p = p * x2 + 1.0f / 6.0f;
+    return x - x * x2 * p;
+}
+
+// Round half away from zero, as std::round, for |v| < 2^31, without a library call.
+inline float roundHalfAway (float v)
+{
+    const float t = (float) (int) v;
+    const float d = v - t;
+    const float up = d >= 0.5f ? 1.0f : 0.0f;
+    const float down = d <= -0.5f ? 1.0f : 0.0f;
+    return (t + up) - down;
+}
 } // namespace
 
+//==============================================================================
+void EnvelopePhaserDsp::StateVariable::setup (double rate, float cutoff, float resonance)
+{
+    const float newG = (float) std::tan (juce::MathConstants<double>::pi * (double) cutoff / rate);
+    const float r2 = (float) (1.0 / (double) resonance);
+    g = newG;
+    gR2 = newG + r2;
+    h = (float) (1.0 / (1.0 + (double) (r2 * newG) + (double) (newG * newG)));
+}
+
+void EnvelopePhaserDsp::PeakCompressor::prepare (double rate)
+{
+    expFactor = -2.0 * juce::MathConstants<double>::pi * 1000.0 / rate;
+    envelope = 0.0f;
+}
+
+void EnvelopePhaserDsp::PeakCompressor::set (float thresholdDb, float ratio, float attackMs, float releaseMs)
+{
+    auto cte = [this] (float timeMs) { return timeMs < 1.0e-3f ? 0.0f : (float) std::exp (expFactor / (double) timeMs); };
+    threshold = juce::Decibels::decibelsToGain (thresholdDb, -200.0f);
+    thresholdInverse = 1.0f / threshold;
+    gainExponent = 1.0f / ratio - 1.0f;
+    attackCte = cte (attackMs);
+    releaseCte = cte (releaseMs);
+}
+
+//==============================================================================
 EnvelopePhaserDsp::EnvelopePhaserDsp()
 {
-    for (int i = 0; i < 4; ++i)
-    {
-        auto* stage = allpassStages.add (new juce::dsp::FirstOrderTPTFilter<float>());
-        stage->setType (juce::dsp::FirstOrderTPTFilterType::allpass);
-    }
-
     randomEngine.seed (std::random_device {}());
 }
 
@@ -45,27 +144,16 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     capacity = juce::jmax (blockSize, minimumCapacity);
     const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) capacity, 1 };
 
-    for (auto* stage : allpassStages)
-    {
-        stage->prepare (spec);
-        stage->reset();
-    }
-    feedbackHighPass.prepare (spec);
-    feedbackHighPass.reset();
-    feedbackHighPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    allpassStages.fill (0.0f);
+    feedbackHighPassState = 0.0f;
 
     dryWetMixer.prepare (spec);
     dryWetMixer.setMixingRule (juce::dsp::DryWetMixingRule::linear);
 
-    dirtCompressor.prepare (spec);
-    dirtLowPass.prepare (spec);
-    dirtLowPass.setType (juce::dsp::StateVariableTPTFilterType::lowpass);
-    dirtLowPass.setCutoffFrequency (20000.0f);
-    dirtLowPass.setResonance (0.5f);
-    dirtCompressor.setAttack (10.0f);
-    dirtCompressor.setRelease (100.0f);
-    dirtCompressor.setThreshold (-60.0f);
-    dirtCompressor.setRatio (4.0f);
+    dirtCompressor.prepare (sampleRate);
+    dirtCompressor.set (-60.0f, 4.0f, 10.0f, 100.0f);
+    dirtLowPass.setup (sampleRate, juce::jmin (20000.0f, (float) (0.49 * sampleRate)), 0.5f);
+    dirtLowPass.reset();
     dirtAmount = -1.0f;
 
     auto resetSmoother = [this] (Smoother& smoother, float value, double rampSeconds)
@@ -86,34 +174,34 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
 
     for (auto* meter : { &levelMeterFilterIn, &levelMeterFilterOut })
     {
-        meter->prepare (spec);
-        meter->setType (juce::dsp::StateVariableTPTFilterType::highpass);
-        meter->setCutoffFrequency (80.0f);
-        meter->setResonance (0.7071f);
+        meter->setup (sampleRate, 80.0f, 0.7071f);
+        meter->reset();
     }
 
-    cleanBuffer.assign ((size_t) capacity, 0.0f);
+    for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer,
+                          &coefficientA, &coefficientB, &coefficientC, &cleanBuffer, &dirtyBuffer, &gainBuffer, &mixBuffer })
+        buffer->assign ((size_t) capacity, 0.0f);
 }
 
 void EnvelopePhaserDsp::setCompressorAmount (float amount)
 {
     const float d = juce::jlimit (0.0f, 1.0f, amount / 100.0f);
     dirtMixSmoother.setTargetValue (d);
-    if (d == dirtAmount)
+    if (d == dirtAmount || capacity == 0)
         return;
 
     dirtAmount = d;
-    dirtCompressor.setThreshold (-30.0f * d);
+    dirtCompressor.set (-30.0f * d, 4.0f, 10.0f, 100.0f);
     bitDepth = 16.0f - 4.0f * d;
     holdLength = (int) (1.0f + 7.0f * d);
-    dirtLowPass.setCutoffFrequency (20000.0f - 19500.0f * d);
+    dirtLowPass.setup (sampleRate, juce::jmin (20000.0f - 19500.0f * d, (float) (0.49 * sampleRate)), 0.5f);
     drive = 1.0f + 2.0f * d;
 }
 
 void EnvelopePhaserDsp::setManualPositionTarget (float target) { manualSmoother.setTargetValue (target); }
 void EnvelopePhaserDsp::setFeedbackTarget (float target) { feedbackSmoother.setTargetValue (target); }
-void EnvelopePhaserDsp::setDriftTarget (float target) { driftSmoother.setTargetValue (target); }
-void EnvelopePhaserDsp::setWetProportion (float proportion) { dryWetMixer.setWetMixProportion (proportion); }
+void EnvelopePhaserDsp::setDriftTarget (float target) { driftSmoother.setTargetValue (juce::jlimit (-2.0f, 2.0f, target)); }
+void EnvelopePhaserDsp::setWetProportion (float proportion) { dryWetMixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, proportion)); }
 
 float EnvelopePhaserDsp::nextRandom()
 {
@@ -140,6 +228,19 @@ void EnvelopePhaserDsp::reshuffleVowelBag (int avoid)
     vowelBagIndex = 0;
 }
 
+void EnvelopePhaserDsp::fillFromSmoother (Smoother& smoother, float* destination, int numSamples)
+{
+    if (! smoother.isSmoothing())
+    {
+        std::fill (destination, destination + numSamples, smoother.getTargetValue());
+        return;
+    }
+
+    for (int i = 0; i < numSamples; ++i)
+        destination[i] = smoother.getNextValue();
+}
+
+//==============================================================================
 void EnvelopePhaserDsp::processBlock (const float* input, float* output, int numSamples, float channel)
 {
     if (bypassed || capacity == 0)
@@ -149,158 +250,303 @@ void EnvelopePhaserDsp::processBlock (const float* input, float* output, int num
         return;
     }
 
+    const float channelOffset = wrapPhase (0.5f * channel - std::floor (0.5f * channel));
     for (int offset = 0; offset < numSamples; offset += capacity)
-        processChunk (input + offset, output + offset, juce::jmin (capacity, numSamples - offset), 0.5f * channel, offset);
+        processChunk (input + offset, output + offset, juce::jmin (capacity, numSamples - offset), channelOffset, offset);
 }
 
 void EnvelopePhaserDsp::processChunk (const float* input, float* output, int numSamples, float channelOffset, int sampleOffset)
 {
     dryWetMixer.pushDrySamples (juce::dsp::AudioBlock<const float> (&input, 1, (size_t) numSamples));
 
+    fillFromSmoother (feedbackSmoother, feedbackBuffer.data(), numSamples);
+    fillFromSmoother (manualSmoother, manualBuffer.data(), numSamples);
+    fillFromSmoother (driftSmoother, driftBuffer.data(), numSamples);
+
+    computePositions (input, numSamples, channelOffset, sampleOffset);
+    computeCoefficients (numSamples);
+    runPhaserAndCompressor (input, numSamples);
+    runDirtOutput (output, numSamples);
+
+    dryWetMixer.mixWetSamples (juce::dsp::AudioBlock<float> (&output, 1, (size_t) numSamples));
+}
+
+// Modulation position per sample, one loop per source; both phases advance in every mode.
+void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, float channelOffset, int sampleOffset)
+{
     double rate = oscillatorRate;
     if (mode == 0 && tempoSync && tempoBpm > 0.0)
         rate = tempoBpm / 60.0 / oscillatorBeats (syncRateIndex);
     const auto lfoIncrement = (float) (rate / sampleRate);
     const auto driftIncrement = (float) (driftRate / sampleRate);
 
-    const float low = vintageRange ? vintageLow : modernLow;
-    const float high = vintageRange ? vintageHigh : modernHigh;
-    const float logLow = std::log (low);
-    const float logRange = std::log (high) - logLow;
+    float* position = positionBuffer.data();
+    float* driftQ = driftPhaseBuffer.data();
+    float lfo = lfoPhase, drift = driftPhase;
 
-    for (int i = 0; i < numSamples; ++i)
+    auto advanceDrift = [&] (int i)
     {
-        const float x = input[i];
-        const float fb = feedbackSmoother.getNextValue();
-        const float manual = manualSmoother.getNextValue();
-        const float dr = driftSmoother.getNextValue();
-
-        float p;
-        if (mode == 1)
-        {
-            const float a = std::abs (x);
-            const float c = a > envelopeLevel ? attackCoefficient : releaseCoefficient;
-            envelopeLevel = c * envelopeLevel + (1.0f - c) * a;
-            p = juce::jlimit (0.0f, 1.0f, 15.0f * envelopeLevel);
-        }
-        else if (mode == 2)
-        {
-            if (tempoSync && tempoBpm > 0.0)
-            {
-                const double beats = hostPosition + (double) (sampleOffset + i) * beatsPerSample;
-                const int step = (int) std::floor (beats / vowelStepBeats (syncRateIndex));
-                if (step != lastVowelStep && isPlaying)
-                {
-                    lastVowelStep = step;
-                    if (! vowelBagFilled)
-                        reshuffleVowelBag (-1);
-                    const int v = vowelBag[(size_t) vowelBagIndex];
-                    const int indexBefore = vowelBagIndex++;
-                    if (indexBefore >= 4)
-                        reshuffleVowelBag (v);
-                    currentVowelIndex = v;
-                    vowelTarget = vowelPositions[(size_t) v];
-                    vowelSmoother.setTargetValue (vowelTarget);
-                }
-                p = vowelSmoother.getNextValue();
-                vowelWeight = juce::jlimit (0.0f, 1.0f, 1.0f - 5.0f * std::abs (p - vowelTarget));
-            }
-            else
-            {
-                const float s = 5.0f * manual;
-                const int whole = (int) s;
-                const int i0 = whole % 5;
-                const float frac = s - (float) whole;
-                const int i1 = (i0 + 1) % 5;
-                p = vowelPositions[(size_t) i0] + (vowelPositions[(size_t) i1] - vowelPositions[(size_t) i0]) * frac;
-                currentVowelIndex = i0;
-                nextVowelIndex = i1;
-                vowelWeight = 1.0f - frac;
-            }
-        }
-        else
-        {
-            if (tempoSync && tempoBpm > 0.0 && isPlaying)
-                lfoPhase = (float) std::fmod (hostPosition / oscillatorBeats (syncRateIndex), 1.0);
-            p = 1.0f - std::abs (2.0f * lfoPhase - 1.0f);
-        }
-
-        lfoPhase = wrapPhase (lfoPhase + lfoIncrement);
-        driftPhase = wrapPhase (driftPhase + driftIncrement);
-        sweepPosition = p;
-
-        const float f = std::exp (logLow + logRange * p);
-        const float q = wrapPhase (driftPhase + channelOffset);
-        const float m = 1.0f + dr * 0.25f * std::sin (juce::MathConstants<float>::twoPi * q);
-        const float cutoff = f * m;
-
-        for (auto* stage : allpassStages)
-            stage->setCutoffFrequency (cutoff);
-        feedbackHighPass.setCutoffFrequency (feedbackHighPassCutoff);
-
-        float a = x - feedbackState;
-        for (auto* stage : allpassStages)
-            a = stage->processSample (0, a);
-
-        feedbackState = fb * feedbackHighPass.processSample (0, a);
-        output[i] = a;
-    }
-
-    processDirt (output, numSamples);
-
-    dryWetMixer.mixWetSamples (juce::dsp::AudioBlock<float> (&output, 1, (size_t) numSamples));
-}
-
-void EnvelopePhaserDsp::processDirt (float* block, int numSamples)
-{
-    std::copy (block, block + numSamples, cleanBuffer.data());
-
-    auto measure = [numSamples] (juce::dsp::StateVariableTPTFilter<float>& meter, const float* samples)
-    {
-        double sum = 0.0;
-        for (int i = 0; i < numSamples; ++i)
-        {
-            const float y = meter.processSample (0, samples[i]);
-            sum += (double) y * y;
-        }
-        return (float) std::sqrt (sum / numSamples);
+        drift += driftIncrement;
+        drift = drift >= 1.0f ? drift - 1.0f : drift;
+        const float q = drift + channelOffset;
+        driftQ[i] = q >= 1.0f ? q - 1.0f : q;
     };
 
-    smoothedInputLevel += (measure (levelMeterFilterIn, block) - smoothedInputLevel) * 0.1f;
+    if (mode == 1)
+    {
+        const float attack = attackCoefficient, release = releaseCoefficient;
+        float level = envelopeLevel;
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const float a = std::abs (input[i]);
+            const float c = a > level ? attack : release;
+            level = c * level + (1.0f - c) * a;
+            position[i] = juce::jlimit (0.0f, 1.0f, 15.0f * level);
+            lfo = wrapPhase (lfo + lfoIncrement);
+            advanceDrift (i);
+        }
+        envelopeLevel = level;
+    }
+    else if (mode == 2 && tempoSync && tempoBpm > 0.0)
+    {
+        const double stepBeats = vowelStepBeats (syncRateIndex);
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const double beats = hostPosition + (double) (sampleOffset + i) * beatsPerSample;
+            const double stepValue = std::floor (beats / stepBeats);
+            const int step = (int) juce::jlimit (-2147483647.0, 2147483647.0, stepValue);
+            if (step != lastVowelStep && isPlaying)
+            {
+                lastVowelStep = step;
+                if (! vowelBagFilled)
+                    reshuffleVowelBag (-1);
+                const int indexBefore = vowelBagIndex++;
+                const int v = vowelBag[(size_t) juce::jmin (indexBefore, 4)];
+                if (indexBefore >= 4)
+                    reshuffleVowelBag (v);
+                currentVowelIndex = v;
+                vowelTarget = vowelPositions[(size_t) v];
+                vowelSmoother.setTargetValue (vowelTarget);
+            }
+            position[i] = vowelSmoother.getNextValue();
+            lfo = wrapPhase (lfo + lfoIncrement);
+            advanceDrift (i);
+        }
+        const float p = position[numSamples - 1];
+        vowelWeight = juce::jlimit (0.0f, 1.0f, 1.0f - 5.0f * std::abs (p - vowelTarget));
+    }
+    else if (mode == 2)
+    {
+        const float* manual = manualBuffer.data();
+        int i0 = 0, i1 = 1;
+        float frac = 0.0f;
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const float s = 5.0f * manual[i];
+            const int whole = (int) s;
+            i0 = whole % 5;
+            i1 = (i0 + 1) % 5;
+            frac = s - (float) whole;
+            position[i] = vowelPositions[(size_t) i0] + (vowelPositions[(size_t) i1] - vowelPositions[(size_t) i0]) * frac;
+            lfo = wrapPhase (lfo + lfoIncrement);
+            advanceDrift (i);
+        }
+        currentVowelIndex = i0;
+        nextVowelIndex = i1;
+        vowelWeight = 1.0f - frac;
+    }
+    else if (tempoSync && tempoBpm > 0.0 && isPlaying)
+    {
+        // Locked to the host: the block's start position holds for the whole block.
+        const auto locked = (float) std::fmod (hostPosition / oscillatorBeats (syncRateIndex), 1.0);
+        std::fill (position, position + numSamples, triangle (locked));
+        lfo = wrapPhase (locked + lfoIncrement);
+        for (int i = 0; i < numSamples; ++i)
+            advanceDrift (i);
+    }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            position[i] = triangle (lfo);
+            lfo = wrapPhase (lfo + lfoIncrement);
+            advanceDrift (i);
+        }
+    }
+
+    lfoPhase = lfo;
+    driftPhase = drift;
+    sweepPosition = position[numSamples - 1];
+}
+
+// Stage coefficients for every sample. With w = pi c / fs and g = tan w, a first-order TPT
+// all-pass is out = kA x + kB s, s' = kC x - kA s, where kA = (g - 1) / (g + 1),
+// kB = 2 / (1 + g) and kC = 2g / (1 + g); tan w = sin w / cos w gives them with one division.
+void EnvelopePhaserDsp::computeCoefficients (int numSamples)
+{
+    const double low = vintageRange ? vintageLow : modernLow;
+    const double high = vintageRange ? vintageHigh : modernHigh;
+    const auto angleAtLow = (float) (juce::MathConstants<double>::pi * low / sampleRate);
+    const auto octaves = (float) std::log2 (high / low);
+
+    const float* __restrict position = positionBuffer.data();
+    const float* __restrict driftQ = driftPhaseBuffer.data();
+    const float* __restrict depth = driftBuffer.data();
+    float* __restrict kA = coefficientA.data();
+    float* __restrict kB = coefficientB.data();
+    float* __restrict kC = coefficientC.data();
 
     for (int i = 0; i < numSamples; ++i)
-        block[i] = dirtCompressor.processSample (0, block[i]);
+    {
+        const float modulation = 1.0f + depth[i] * 0.25f * sinTwoPi (driftQ[i]);
+        kA[i] = angleAtLow * exp2Poly (octaves * position[i]) * modulation;
+    }
 
-    smoothedOutputLevel += (measure (levelMeterFilterOut, block) - smoothedOutputLevel) * 0.1f;
+    // Positions stay within (-2, 1] and the drift depth within [-2, 2], so the angle is positive
+    // and can only pass the limit at very low sample rates.
+    if (angleAtLow * std::exp2 (octaves) * 1.5f > maximumStageAngle)
+        for (int i = 0; i < numSamples; ++i)
+            kA[i] = std::min (kA[i], maximumStageAngle);
 
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float w = kA[i];
+        const float s = sinPoly (w), c = cosPoly (w);
+        const float norm = 1.0f / (s + c);
+        kA[i] = (s - c) * norm;
+        kB[i] = 2.0f * c * norm;
+        kC[i] = 2.0f * s * norm;
+    }
+}
+
+// The serial part: four all-pass stages, the feedback high-pass, the input level meter, the
+// DIRT compressor and the output level meter share one loop so their recursions overlap.
+void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSamples)
+{
+    const double feedbackAngle = juce::MathConstants<double>::pi
+                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackHighPassCutoff) / sampleRate;
+    const double gh = std::tan (feedbackAngle);
+    const auto highPassG = (float) (gh / (1.0 + gh));
+    const float highPassTwoG = 2.0f * highPassG;
+    const float highPassOneMinusG = 1.0f - highPassG;
+
+    const float* kA = coefficientA.data();
+    const float* kB = coefficientB.data();
+    const float* kC = coefficientC.data();
+    const float* fb = feedbackBuffer.data();
+    float* clean = cleanBuffer.data();
+    float* compressed = dirtyBuffer.data();
+
+    float s0 = allpassStages[0], s1 = allpassStages[1], s2 = allpassStages[2], s3 = allpassStages[3];
+    float sh = feedbackHighPassState, feedback = feedbackState;
+    auto meterIn = levelMeterFilterIn, meterOut = levelMeterFilterOut;
+    auto compressor = dirtCompressor;
+    double sumIn = 0.0, sumOut = 0.0;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float a0 = kA[i], b0 = kB[i], c0 = kC[i];
+        const float u = input[i] - feedback;
+
+        const float y0 = a0 * u + b0 * s0;
+        s0 = c0 * u - a0 * s0;
+        const float y1 = a0 * y0 + b0 * s1;
+        s1 = c0 * y0 - a0 * s1;
+        const float y2 = a0 * y1 + b0 * s2;
+        s2 = c0 * y1 - a0 * s2;
+        const float y3 = a0 * y2 + b0 * s3;
+        s3 = c0 * y2 - a0 * s3;
+
+        // First-order TPT high-pass: x - y = (1 - G)(x - s), s' = s + 2G (x - s).
+        const float d = y3 - sh;
+        sh += highPassTwoG * d;
+        feedback = fb[i] * (highPassOneMinusG * d);
+
+        clean[i] = y3;
+        const float measuredIn = meterIn.highPass (y3);
+        sumIn += (double) measuredIn * (double) measuredIn;
+
+        const float c = compressor.process (y3);
+        compressed[i] = c;
+        const float measuredOut = meterOut.highPass (c);
+        sumOut += (double) measuredOut * (double) measuredOut;
+    }
+
+    allpassStages = { s0, s1, s2, s3 };
+    feedbackHighPassState = sh;
+    feedbackState = feedback;
+    levelMeterFilterIn = meterIn;
+    levelMeterFilterOut = meterOut;
+    dirtCompressor = compressor;
+
+    const auto rmsIn = (float) std::sqrt (sumIn / numSamples);
+    const auto rmsOut = (float) std::sqrt (sumOut / numSamples);
+    smoothedInputLevel += (rmsIn - smoothedInputLevel) * 0.1f;
+    smoothedOutputLevel += (rmsOut - smoothedOutputLevel) * 0.1f;
+}
+
+// Make-up gain, saturation with decimation, bit reduction, low-pass and the blend with the clean signal.
+void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
+{
     float makeup = 1.0f;
     if (smoothedInputLevel > 0.0001f && smoothedOutputLevel > 0.0001f)
         makeup = juce::jlimit (0.1f, 3.0f, smoothedInputLevel / smoothedOutputLevel);
     makeupSmoother.setTargetValue (makeup);
 
-    const float levels = std::pow (2.0f, bitDepth) / 2.0f;
+    float* dirty = dirtyBuffer.data();
+    float* gain = gainBuffer.data();
+    fillFromSmoother (makeupSmoother, gain, numSamples);
+
+    const float levels = std::exp2 (bitDepth) / 2.0f;
     const float driveNormal = std::tanh (drive);
+    const float driveAmount = drive;
 
-    for (int i = 0; i < numSamples; ++i)
+    int start = 0;
+    if (holdLength <= 1)
     {
-        float y = block[i] * makeupSmoother.getNextValue();
-
+        // Every sample is new once the counter has passed the first held one.
         if (holdCounter < holdLength)
         {
-            y = heldSample;
+            dirty[0] = heldSample;
             ++holdCounter;
+            start = 1;
         }
-        else
+        for (int i = start; i < numSamples; ++i)
+            dirty[i] = std::tanh (driveAmount * (dirty[i] * gain[i])) / driveNormal;
+        if (numSamples > start)
         {
-            heldSample = std::tanh (drive * y) / driveNormal;
-            y = heldSample;
+            heldSample = dirty[numSamples - 1];
             holdCounter = 1;
         }
-
-        y = std::round (y * levels) / levels;
-        y = dirtLowPass.processSample (0, y);
-
-        const float k = dirtMixSmoother.getNextValue();
-        block[i] = k * y + (1.0f - k) * cleanBuffer[(size_t) i];
     }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            if (holdCounter < holdLength)
+            {
+                ++holdCounter;
+            }
+            else
+            {
+                heldSample = std::tanh (driveAmount * (dirty[i] * gain[i])) / driveNormal;
+                holdCounter = 1;
+            }
+            dirty[i] = heldSample;
+        }
+    }
+
+    for (int i = 0; i < numSamples; ++i)
+        dirty[i] = roundHalfAway (dirty[i] * levels) / levels;
+
+    float* mix = mixBuffer.data();
+    fillFromSmoother (dirtMixSmoother, mix, numSamples);
+    const float* clean = cleanBuffer.data();
+    auto lowPass = dirtLowPass;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float k = mix[i];
+        output[i] = k * lowPass.lowPass (dirty[i]) + (1.0f - k) * clean[i];
+    }
+    dirtLowPass = lowPass;
 }

@@ -3,6 +3,7 @@
 #include <JuceHeader.h>
 
 #include <array>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -61,21 +62,76 @@ public:
     float driftPhase = 0.0f;
     float feedbackState = 0.0f;
 
+    /** Textbook TPT state-variable filter with constant coefficients, evaluated inline in the
+        sample loops; the arithmetic is that of juce::dsp::StateVariableTPTFilter. */
+    struct StateVariable
+    {
+        void setup (double sampleRate, float cutoff, float resonance);
+        void reset() { s1 = s2 = 0.0f; }
+
+        float highPass (float x) noexcept
+        {
+            const float yHP = h * (x - s1 * gR2 - s2);
+            const float yBP = yHP * g + s1;
+            s1 = yHP * g + yBP;
+            const float yLP = yBP * g + s2;
+            s2 = yBP * g + yLP;
+            return yHP;
+        }
+
+        float lowPass (float x) noexcept
+        {
+            const float yHP = h * (x - s1 * gR2 - s2);
+            const float yBP = yHP * g + s1;
+            s1 = yHP * g + yBP;
+            const float yLP = yBP * g + s2;
+            s2 = yBP * g + yLP;
+            return yLP;
+        }
+
+        float g = 0.0f, h = 1.0f, gR2 = 0.0f, s1 = 0.0f, s2 = 0.0f;
+    };
+
+    /** Peak compressor with the ballistics and gain law of juce::dsp::Compressor, inline. */
+    struct PeakCompressor
+    {
+        void prepare (double sampleRate);
+        void set (float thresholdDb, float ratio, float attackMs, float releaseMs);
+        void reset() { envelope = 0.0f; }
+
+        float process (float x) noexcept
+        {
+            const float level = std::abs (x);
+            const float cte = level > envelope ? attackCte : releaseCte;
+            envelope = level + cte * (envelope - level);
+            return envelope < threshold ? x : x * std::pow (envelope * thresholdInverse, gainExponent);
+        }
+
+        double expFactor = -2.0 * juce::MathConstants<double>::pi * 1000.0 / 44100.0;
+        float threshold = 1.0f, thresholdInverse = 1.0f, gainExponent = 0.0f;
+        float attackCte = 0.0f, releaseCte = 0.0f, envelope = 0.0f;
+    };
+
 private:
     void processChunk (const float* input, float* output, int numSamples, float channelOffset, int sampleOffset);
-    void processDirt (float* block, int numSamples);
+    void computePositions (const float* input, int numSamples, float channelOffset, int sampleOffset);
+    void computeCoefficients (int numSamples);
+    void runPhaserAndCompressor (const float* input, int numSamples);
+    void runDirtOutput (float* output, int numSamples);
     float nextRandom();
 
     using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+    static void fillFromSmoother (Smoother& smoother, float* destination, int numSamples);
 
     double sampleRate = 44100.0;
     int capacity = 0;
 
-    juce::OwnedArray<juce::dsp::FirstOrderTPTFilter<float>> allpassStages;
-    juce::dsp::FirstOrderTPTFilter<float> feedbackHighPass;
+    // All-pass stage states; the four stages share one cut-off, so one set of coefficients.
+    std::array<float, 4> allpassStages {};
+    float feedbackHighPassState = 0.0f;
     juce::dsp::DryWetMixer<float> dryWetMixer;
-    juce::dsp::Compressor<float> dirtCompressor;
-    juce::dsp::StateVariableTPTFilter<float> levelMeterFilterIn, levelMeterFilterOut, dirtLowPass;
+    PeakCompressor dirtCompressor;
+    StateVariable levelMeterFilterIn, levelMeterFilterOut, dirtLowPass;
 
     Smoother feedbackSmoother, manualSmoother, driftSmoother, dirtMixSmoother, makeupSmoother, vowelSmoother;
 
@@ -93,5 +149,9 @@ private:
     int vowelBagIndex = 0;
     float vowelTarget = 0.5f;
 
-    std::vector<float> cleanBuffer;
+    // Per-sample work buffers, sized in prepare.
+    std::vector<float> positionBuffer, driftPhaseBuffer, feedbackBuffer, manualBuffer, driftBuffer,
+                       coefficientA, coefficientB, coefficientC, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer;
+
+    JUCE_LEAK_DETECTOR (EnvelopePhaserDsp)
 };
