@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EnvelopePhaserDsp.h"
+#include "engine/PluginProcessor.h"
 
 #include <cmath>
 #include <complex>
@@ -700,4 +701,61 @@ TEST (EnvelopePhaserDsp, OutputStaysFiniteWhenEverySettingJumpsBetweenExtremes)
             ASSERT_TRUE (std::isfinite (phaser.sweepPosition));
         }
     }
+}
+
+//==============================================================================
+namespace
+{
+struct TransportHead : juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setBpm (120.0);
+        info.setPpqPosition (position);
+        info.setIsPlaying (playing);
+        return info;
+    }
+
+    double position = 0.0;
+    bool playing = true;
+};
+} // namespace
+
+TEST (EnvelopePhaserDsp, ProcessorResetsTheVowelGridWhenTransportStops)
+{
+    MiregliderAudioProcessor processor;
+    processor.setPlayConfigDetails (2, 2, rate, blockSize);
+    processor.apvts.getParameter ("mode")->setValueNotifyingHost (1.0f);
+    processor.apvts.getParameter ("tempo_sync")->setValueNotifyingHost (1.0f);
+    processor.prepareToPlay (rate, blockSize);
+
+    TransportHead head;
+    processor.setPlayHead (&head);
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+
+    for (int block = 0; block < 200; ++block)
+    {
+        buffer.clear();
+        head.position = block * blockSize * 120.0 / 60.0 / rate;
+        processor.processBlock (buffer, midi);
+    }
+    EXPECT_GE (processor.phaserLeft.lastVowelStep, 0);
+    EXPECT_GE (processor.phaserRight.lastVowelStep, 0);
+
+    head.playing = false;
+    buffer.clear();
+    processor.processBlock (buffer, midi);
+    EXPECT_EQ (processor.phaserLeft.lastVowelStep, -1);
+    EXPECT_EQ (processor.phaserRight.lastVowelStep, -1);
+
+    // The next grid step after the restart draws a new vowel.
+    const int resting = processor.phaserLeft.currentVowelIndex;
+    head.playing = true;
+    buffer.clear();
+    processor.processBlock (buffer, midi);
+    EXPECT_GE (processor.phaserLeft.lastVowelStep, 0);
+    EXPECT_NE (processor.phaserLeft.currentVowelIndex, resting);
+    processor.setPlayHead (nullptr);
 }
