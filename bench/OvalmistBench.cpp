@@ -138,8 +138,11 @@ void printFigures (const char* label, double cpuSeconds)
 }
 } // namespace
 
-int main()
+int main (int argc, char** argv)
 {
+    // An optional argument (default, heavy or swh) runs one case alone, for profiling.
+    const juce::String only = argc > 1 ? juce::String (argv[1]) : juce::String();
+    auto wanted = [&only] (const char* name) { return only.isEmpty() || only == name; };
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
     std::printf ("Ovalmist benchmark: stereo, %.0f Hz, %d-sample blocks, %d s of noise, best of %d passes\n",
@@ -154,9 +157,11 @@ int main()
     double bestDefault = 1.0e9, bestHeavy = 1.0e9, bestSwh = 1.0e9;
     for (int pass = 0; pass < passes; ++pass)
     {
-        bestDefault = juce::jmin (bestDefault, runOvalmist (noise, false));
-        bestHeavy = juce::jmin (bestHeavy, runOvalmist (noise, true));
-        if (swh.left != nullptr)
+        if (wanted ("default"))
+            bestDefault = juce::jmin (bestDefault, runOvalmist (noise, false));
+        if (wanted ("heavy"))
+            bestHeavy = juce::jmin (bestHeavy, runOvalmist (noise, true));
+        if (swh.left != nullptr && wanted ("swh"))
             bestSwh = juce::jmin (bestSwh, runSwh (noise, swh));
     }
 

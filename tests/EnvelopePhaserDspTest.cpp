@@ -271,6 +271,22 @@ TEST (EnvelopePhaserDsp, InlineCompressorAndFiltersEqualFrameworkComponents)
     }
 }
 
+TEST (EnvelopePhaserDsp, SaturationTanhMatchesTheLibraryWithinFloatRounding)
+{
+    double worst = 0.0;
+    for (float z = -40.0f; z < 40.0f; z += 3.1e-5f)
+    {
+        const double expected = std::tanh ((double) z);
+        const double error = std::abs ((double) EnvelopePhaserDsp::hyperbolicTangent (z) - expected);
+        worst = std::max (worst, error / std::max (std::abs (expected), 1.0e-30));
+    }
+    EXPECT_LT (worst, 4.0 * std::numeric_limits<float>::epsilon());
+    EXPECT_EQ (EnvelopePhaserDsp::hyperbolicTangent (0.0f), 0.0f);
+    EXPECT_EQ (EnvelopePhaserDsp::hyperbolicTangent (1.0e6f), 1.0f);
+    EXPECT_EQ (EnvelopePhaserDsp::hyperbolicTangent (-1.0e6f), -1.0f);
+    EXPECT_FLOAT_EQ (EnvelopePhaserDsp::hyperbolicTangent (1.0e-20f), 1.0e-20f);
+}
+
 //==============================================================================
 // A constant input passes the all-pass chain unchanged and leaves the 80 Hz level meters silent, so
 // the make-up gain returns to 1 and the output is the static DIRT curve: compressor at -30 dB, 4:1,

@@ -97,6 +97,25 @@ inline float roundHalfAway (float v)
 } // namespace
 
 //==============================================================================
+// Odd Taylor series below 0.5, 1 - 2 / (e^2|z| + 1) above; beyond |z| = 10 the result rounds to 1.
+float EnvelopePhaserDsp::hyperbolicTangent (float z) noexcept
+{
+    const float magnitude = std::min (std::abs (z), 10.0f);
+    const float z2 = z * z;
+    float p = 6404582.0f / 10854718875.0f;
+    p = p * z2 - 929569.0f / 638512875.0f;
+    p = p * z2 + 21844.0f / 6081075.0f;
+    p = p * z2 - 1382.0f / 155925.0f;
+    p = p * z2 + 62.0f / 2835.0f;
+    p = p * z2 - 17.0f / 315.0f;
+    p = p * z2 + 2.0f / 15.0f;
+    p = p * z2 - 1.0f / 3.0f;
+    const float nearZero = z + z * z2 * p;
+    const float e = exp2Poly (2.8853900817779268f * magnitude); // e^(2|z|) = 2^(2|z| / ln 2)
+    const float away = std::copysign (1.0f - 2.0f / (e + 1.0f), z);
+    return magnitude < 0.5f ? nearZero : away;
+}
+
 void EnvelopePhaserDsp::StateVariable::setup (double rate, float cutoff, float resonance)
 {
     const float newG = (float) std::tan (juce::MathConstants<double>::pi * (double) cutoff / rate);
@@ -181,6 +200,7 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer,
                           &coefficientA, &coefficientB, &coefficientC, &cleanBuffer, &dirtyBuffer, &gainBuffer, &mixBuffer })
         buffer->assign ((size_t) capacity, 0.0f);
+    holdStarts.assign ((size_t) capacity, 0);
 }
 
 void EnvelopePhaserDsp::setCompressorAmount (float amount)
@@ -498,43 +518,37 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
     fillFromSmoother (makeupSmoother, gain, numSamples);
 
     const float levels = std::exp2 (bitDepth) / 2.0f;
-    const float driveNormal = std::tanh (drive);
+    const float driveNormal = hyperbolicTangent (drive);
     const float driveAmount = drive;
 
-    int start = 0;
-    if (holdLength <= 1)
+    // Which samples take a new value depends only on the hold counter, so the saturation runs
+    // as one vectorised pass over just those samples.
+    int* starts = holdStarts.data();
+    int numStarts = 0;
+    int counter = holdCounter;
+    for (int i = 0; i < numSamples; ++i)
     {
-        // Every sample is new once the counter has passed the first held one.
-        if (holdCounter < holdLength)
-        {
-            dirty[0] = heldSample;
-            ++holdCounter;
-            start = 1;
-        }
-        for (int i = start; i < numSamples; ++i)
-            dirty[i] = std::tanh (driveAmount * (dirty[i] * gain[i])) / driveNormal;
-        if (numSamples > start)
-        {
-            heldSample = dirty[numSamples - 1];
-            holdCounter = 1;
-        }
+        const bool fresh = counter >= holdLength;
+        starts[numStarts] = i;
+        numStarts += fresh ? 1 : 0;
+        counter = fresh ? 1 : counter + 1;
     }
-    else
+    holdCounter = counter;
+
+    float* saturated = mixBuffer.data();
+    for (int k = 0; k < numStarts; ++k)
+        saturated[k] = driveAmount * (dirty[starts[k]] * gain[starts[k]]);
+    for (int k = 0; k < numStarts; ++k)
+        saturated[k] = hyperbolicTangent (saturated[k]) / driveNormal;
+
+    float held = heldSample;
+    for (int i = 0, k = 0; i < numSamples; ++i)
     {
-        for (int i = 0; i < numSamples; ++i)
-        {
-            if (holdCounter < holdLength)
-            {
-                ++holdCounter;
-            }
-            else
-            {
-                heldSample = std::tanh (driveAmount * (dirty[i] * gain[i])) / driveNormal;
-                holdCounter = 1;
-            }
-            dirty[i] = heldSample;
-        }
+        if (k < numStarts && starts[k] == i)
+            held = saturated[k++];
+        dirty[i] = held;
     }
+    heldSample = held;
 
     for (int i = 0; i < numSamples; ++i)
         dirty[i] = roundHalfAway (dirty[i] * levels) / levels;

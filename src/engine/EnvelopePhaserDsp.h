@@ -30,6 +30,9 @@ public:
     static constexpr std::array<double, 7> vowelStepBeatsTable { 0.25, 0.3333, 0.5, 0.6667, 1.0, 2.0, 4.0 };
     static constexpr std::array<float, 5> vowelPositions { 0.85f, 0.45f, 0.15f, 0.55f, 0.25f };
 
+    /** tanh within a few float ulps, without branches or calls, so block loops vectorise. */
+    static float hyperbolicTangent (float z) noexcept;
+
     static double oscillatorBeats (int index);
     static double vowelStepBeats (int index);
 
@@ -152,6 +155,7 @@ private:
     // Per-sample work buffers, sized in prepare.
     std::vector<float> positionBuffer, driftPhaseBuffer, feedbackBuffer, manualBuffer, driftBuffer,
                        coefficientA, coefficientB, coefficientC, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer;
+    std::vector<int> holdStarts;
 
     JUCE_LEAK_DETECTOR (EnvelopePhaserDsp)
 };
