@@ -241,7 +241,7 @@ TEST (EnvelopePhaserDsp, InlineCompressorAndFiltersEqualFrameworkComponents)
         reference.setRatio (c.ratio);
         reference.setAttack (c.attack);
         reference.setRelease (c.release);
-        EnvelopePhaserDsp::PeakCompressor own;
+        PeakCompressor own;
         own.prepare (rate);
         own.set (c.threshold, c.ratio, c.attack, c.release);
 
@@ -253,7 +253,8 @@ TEST (EnvelopePhaserDsp, InlineCompressorAndFiltersEqualFrameworkComponents)
 
     struct FilterCase { bool highPass; float cutoff, resonance; };
     for (const auto c : { FilterCase { true, 80.0f, 0.7071f }, FilterCase { false, 500.0f, 0.5f },
-                          FilterCase { false, 20000.0f, 0.5f }, FilterCase { false, 9750.0f, 0.5f } })
+                          FilterCase { false, 20000.0f, 0.5f }, FilterCase { false, 9750.0f, 0.5f },
+                          FilterCase { false, 80.0f, 0.7071f } })
     {
         juce::dsp::StateVariableTPTFilter<float> reference;
         reference.prepare (spec);
@@ -264,10 +265,21 @@ TEST (EnvelopePhaserDsp, InlineCompressorAndFiltersEqualFrameworkComponents)
         EnvelopePhaserDsp::StateVariable own;
         own.setup (rate, c.cutoff, c.resonance);
 
+        // The high-pass keeps the framework's arithmetic; the low-pass is rearranged, so it may
+        // differ by float rounding only.
         int differing = 0;
+        double worst = 0.0;
         for (const float x : in)
-            differing += reference.processSample (0, x) != (c.highPass ? own.highPass (x) : own.lowPass (x)) ? 1 : 0;
-        EXPECT_EQ (differing, 0) << c.cutoff;
+        {
+            const float expected = reference.processSample (0, x);
+            const float actual = c.highPass ? own.highPass (x) : own.lowPass (x);
+            differing += expected != actual ? 1 : 0;
+            worst = std::max (worst, (double) std::abs (expected - actual));
+        }
+        if (c.highPass)
+            EXPECT_EQ (differing, 0) << c.cutoff;
+        else
+            EXPECT_LT (worst, 4.0e-6) << c.cutoff;
     }
 }
 

@@ -123,22 +123,12 @@ void EnvelopePhaserDsp::StateVariable::setup (double rate, float cutoff, float r
     g = newG;
     gR2 = newG + r2;
     h = (float) (1.0 / (1.0 + (double) (r2 * newG) + (double) (newG * newG)));
-}
 
-void EnvelopePhaserDsp::PeakCompressor::prepare (double rate)
-{
-    expFactor = -2.0 * juce::MathConstants<double>::pi * 1000.0 / rate;
-    envelope = 0.0f;
-}
-
-void EnvelopePhaserDsp::PeakCompressor::set (float thresholdDb, float ratio, float attackMs, float releaseMs)
-{
-    auto cte = [this] (float timeMs) { return timeMs < 1.0e-3f ? 0.0f : (float) std::exp (expFactor / (double) timeMs); };
-    threshold = juce::Decibels::decibelsToGain (thresholdDb, -200.0f);
-    thresholdInverse = 1.0f / threshold;
-    gainExponent = 1.0f / ratio - 1.0f;
-    attackCte = cte (attackMs);
-    releaseCte = cte (releaseMs);
+    const double gd = newG, hd = h, damping = (double) gR2;
+    e1 = (float) (2.0 * gd * hd);
+    d11 = (float) (2.0 * gd * hd * damping);
+    e2 = (float) (2.0 * gd * gd * hd);
+    d21 = (float) (2.0 * gd * (1.0 - gd * hd * damping));
 }
 
 //==============================================================================
@@ -198,7 +188,7 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     }
 
     for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer,
-                          &coefficientA, &coefficientB, &coefficientC, &cleanBuffer, &dirtyBuffer, &gainBuffer, &mixBuffer })
+                          &coefficientA, &coefficientB, &coefficientC, &feedbackGainBuffer, &cleanBuffer, &dirtyBuffer, &gainBuffer, &mixBuffer })
         buffer->assign ((size_t) capacity, 0.0f);
     holdStarts.assign ((size_t) capacity, 0);
 }
@@ -450,10 +440,16 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSampl
     const float highPassTwoG = 2.0f * highPassG;
     const float highPassOneMinusG = 1.0f - highPassG;
 
+    // Feedback amount times the high-pass gain (1 - G), ahead of the serial loop.
+    float* feedbackGain = feedbackGainBuffer.data();
+    const float* feedbackAmount = feedbackBuffer.data();
+    for (int i = 0; i < numSamples; ++i)
+        feedbackGain[i] = feedbackAmount[i] * highPassOneMinusG;
+
     const float* kA = coefficientA.data();
     const float* kB = coefficientB.data();
     const float* kC = coefficientC.data();
-    const float* fb = feedbackBuffer.data();
+    const float* fb = feedbackGain;
     float* clean = cleanBuffer.data();
     float* compressed = dirtyBuffer.data();
 
@@ -480,7 +476,7 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSampl
         // First-order TPT high-pass: x - y = (1 - G)(x - s), s' = s + 2G (x - s).
         const float d = y3 - sh;
         sh += highPassTwoG * d;
-        feedback = fb[i] * (highPassOneMinusG * d);
+        feedback = fb[i] * d;
 
         clean[i] = y3;
         const float measuredIn = meterIn.highPass (y3);

@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include "engine/PeakCompressor.h"
+
 #include <array>
 #include <cmath>
 #include <random>
@@ -65,8 +67,10 @@ public:
     float driftPhase = 0.0f;
     float feedbackState = 0.0f;
 
-    /** Textbook TPT state-variable filter with constant coefficients, evaluated inline in the
-        sample loops; the arithmetic is that of juce::dsp::StateVariableTPTFilter. */
+    /** TPT state-variable filter with constant coefficients, evaluated inline in the sample loops.
+        highPass uses the arithmetic of juce::dsp::StateVariableTPTFilter; lowPass updates both
+        integrator states by increments that depend only on the previous states and the input,
+        which shortens the per-sample dependency chain (the same filter, up to float rounding). */
     struct StateVariable
     {
         void setup (double sampleRate, float cutoff, float resonance);
@@ -82,37 +86,19 @@ public:
             return yHP;
         }
 
+        // s1' = s1 + 2g yHP, s2' = s2 + 2g yBP and yLP = (s2 + s2') / 2, with yHP and yBP expanded.
         float lowPass (float x) noexcept
         {
-            const float yHP = h * (x - s1 * gR2 - s2);
-            const float yBP = yHP * g + s1;
-            s1 = yHP * g + yBP;
-            const float yLP = yBP * g + s2;
-            s2 = yBP * g + yLP;
-            return yLP;
+            const float step1 = (e1 * x - d11 * s1) - e1 * s2;
+            const float step2 = (e2 * x + d21 * s1) - e2 * s2;
+            const float y = s2 + 0.5f * step2;
+            s1 += step1;
+            s2 += step2;
+            return y;
         }
 
         float g = 0.0f, h = 1.0f, gR2 = 0.0f, s1 = 0.0f, s2 = 0.0f;
-    };
-
-    /** Peak compressor with the ballistics and gain law of juce::dsp::Compressor, inline. */
-    struct PeakCompressor
-    {
-        void prepare (double sampleRate);
-        void set (float thresholdDb, float ratio, float attackMs, float releaseMs);
-        void reset() { envelope = 0.0f; }
-
-        float process (float x) noexcept
-        {
-            const float level = std::abs (x);
-            const float cte = level > envelope ? attackCte : releaseCte;
-            envelope = level + cte * (envelope - level);
-            return envelope < threshold ? x : x * std::pow (envelope * thresholdInverse, gainExponent);
-        }
-
-        double expFactor = -2.0 * juce::MathConstants<double>::pi * 1000.0 / 44100.0;
-        float threshold = 1.0f, thresholdInverse = 1.0f, gainExponent = 0.0f;
-        float attackCte = 0.0f, releaseCte = 0.0f, envelope = 0.0f;
+        float e1 = 0.0f, d11 = 0.0f, e2 = 0.0f, d21 = 0.0f;
     };
 
 private:
@@ -154,7 +140,7 @@ private:
 
     // Per-sample work buffers, sized in prepare.
     std::vector<float> positionBuffer, driftPhaseBuffer, feedbackBuffer, manualBuffer, driftBuffer,
-                       coefficientA, coefficientB, coefficientC, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer;
+                       coefficientA, coefficientB, coefficientC, feedbackGainBuffer, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer;
     std::vector<int> holdStarts;
 
     JUCE_LEAK_DETECTOR (EnvelopePhaserDsp)
