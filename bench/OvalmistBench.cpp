@@ -165,11 +165,14 @@ int main (int argc, char** argv)
             bestSwh = juce::jmin (bestSwh, runSwh (noise, swh));
     }
 
-    printFigures ("Ovalmist default", bestDefault);
-    printFigures ("Ovalmist heavy", bestHeavy);
-    if (swh.left != nullptr)
-    {
+    if (wanted ("default"))
+        printFigures ("Ovalmist default", bestDefault);
+    if (wanted ("heavy"))
+        printFigures ("Ovalmist heavy", bestHeavy);
+    if (swh.left != nullptr && wanted ("swh"))
         printFigures ("SWH LFO Phaser x2", bestSwh);
+    if (swh.left != nullptr && only.isEmpty())
+    {
         std::printf ("CPU per stereo second, Ovalmist / SWH: default %.3f (target <= 1.0), heavy %.3f (target <= 2.0)\n",
                      bestDefault / bestSwh, bestHeavy / bestSwh);
     }

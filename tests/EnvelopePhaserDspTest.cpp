@@ -226,7 +226,7 @@ TEST (EnvelopePhaserDsp, CoreMatchesFrameworkStagesRetunedEverySample)
     }
 }
 
-TEST (EnvelopePhaserDsp, InlineCompressorAndFiltersEqualFrameworkComponents)
+TEST (EnvelopePhaserDsp, InlineCompressorAndFiltersMatchFrameworkComponents)
 {
     const auto in = noise ((int) rate, 0.9f, 7);
     const juce::dsp::ProcessSpec spec { rate, 512, 1 };

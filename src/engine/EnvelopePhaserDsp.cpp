@@ -85,20 +85,8 @@ inline float sinTwoPi (float q)
     return x - x * x2 * p;
 }
 
-// Round half away from zero, as std::round, for |v| < 2^31, without a library call.
-inline float roundHalfAway (float v)
-{
-    const float t = (float) (int) v;
-    const float d = v - t;
-    const float up = d >= 0.5f ? 1.0f : 0.0f;
-    const float down = d <= -0.5f ? 1.0f : 0.0f;
-    return (t + up) - down;
-}
-} // namespace
-
-//==============================================================================
 // Odd Taylor series below 0.5, 1 - 2 / (e^2|z| + 1) above; beyond |z| = 10 the result rounds to 1.
-float EnvelopePhaserDsp::hyperbolicTangent (float z) noexcept
+inline float tanhPoly (float z)
 {
     const float magnitude = std::min (std::abs (z), 10.0f);
     const float z2 = z * z;
@@ -115,6 +103,20 @@ float EnvelopePhaserDsp::hyperbolicTangent (float z) noexcept
     const float away = std::copysign (1.0f - 2.0f / (e + 1.0f), z);
     return magnitude < 0.5f ? nearZero : away;
 }
+
+// Round half away from zero, as std::round, for |v| < 2^31, without a library call.
+inline float roundHalfAway (float v)
+{
+    const float t = (float) (int) v;
+    const float d = v - t;
+    const float up = d >= 0.5f ? 1.0f : 0.0f;
+    const float down = d <= -0.5f ? 1.0f : 0.0f;
+    return (t + up) - down;
+}
+} // namespace
+
+//==============================================================================
+float EnvelopePhaserDsp::hyperbolicTangent (float z) noexcept { return tanhPoly (z); }
 
 void EnvelopePhaserDsp::StateVariable::setup (double rate, float cutoff, float resonance)
 {
@@ -514,7 +516,7 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
     fillFromSmoother (makeupSmoother, gain, numSamples);
 
     const float levels = std::exp2 (bitDepth) / 2.0f;
-    const float driveNormal = hyperbolicTangent (drive);
+    const float driveNormal = tanhPoly (drive);
     const float driveAmount = drive;
 
     // Which samples take a new value depends only on the hold counter, so the saturation runs
@@ -535,7 +537,7 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
     for (int k = 0; k < numStarts; ++k)
         saturated[k] = driveAmount * (dirty[starts[k]] * gain[starts[k]]);
     for (int k = 0; k < numStarts; ++k)
-        saturated[k] = hyperbolicTangent (saturated[k]) / driveNormal;
+        saturated[k] = tanhPoly (saturated[k]) / driveNormal;
 
     float held = heldSample;
     for (int i = 0, k = 0; i < numSamples; ++i)
