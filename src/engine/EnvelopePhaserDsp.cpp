@@ -463,17 +463,22 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSampl
 
     for (int i = 0; i < numSamples; ++i)
     {
-        const float a0 = kA[i], b0 = kB[i], c0 = kC[i];
-        const float u = input[i] - feedback;
+        // The chain's output is y3 = a^4 u + r3, where r3 collects the stage states; splitting the
+        // part that depends on this sample's input u keeps the feedback recursion short.
+        const float a = kA[i], b = kB[i], c = kC[i];
+        const float a2 = a * a, a3 = a2 * a;
+        const float ab = a * b, a2b = a2 * b, a3b = a3 * b;
+        const float r0 = b * s0;
+        const float r1 = ab * s0 + b * s1;
+        const float r2 = (a2b * s0 + ab * s1) + b * s2;
+        const float r3 = (a3b * s0 + a2b * s1) + (ab * s2 + b * s3);
 
-        const float y0 = a0 * u + b0 * s0;
-        s0 = c0 * u - a0 * s0;
-        const float y1 = a0 * y0 + b0 * s1;
-        s1 = c0 * y0 - a0 * s1;
-        const float y2 = a0 * y1 + b0 * s2;
-        s2 = c0 * y1 - a0 * s2;
-        const float y3 = a0 * y2 + b0 * s3;
-        s3 = c0 * y2 - a0 * s3;
+        const float u = input[i] - feedback;
+        const float y3 = (a3 * a) * u + r3;
+        s0 = c * u - a * s0;
+        s1 = (c * a) * u + (c * r0 - a * s1);
+        s2 = (c * a2) * u + (c * r1 - a * s2);
+        s3 = (c * a3) * u + (c * r2 - a * s3);
 
         // First-order TPT high-pass: x - y = (1 - G)(x - s), s' = s + 2G (x - s).
         const float d = y3 - sh;
@@ -484,9 +489,9 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSampl
         const float measuredIn = meterIn.highPass (y3);
         sumIn += (double) measuredIn * (double) measuredIn;
 
-        const float c = compressor.process (y3);
-        compressed[i] = c;
-        const float measuredOut = meterOut.highPass (c);
+        const float squeezed = compressor.process (y3);
+        compressed[i] = squeezed;
+        const float measuredOut = meterOut.highPass (squeezed);
         sumOut += (double) measuredOut * (double) measuredOut;
     }
 
