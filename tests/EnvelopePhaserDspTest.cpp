@@ -245,10 +245,22 @@ TEST (EnvelopePhaserDsp, InlineCompressorAndFiltersMatchFrameworkComponents)
         own.prepare (rate);
         own.set (c.threshold, c.ratio, c.attack, c.release);
 
+        PeakCompressor quarterLaw;
+        quarterLaw.prepare (rate);
+        quarterLaw.set (c.threshold, c.ratio, c.attack, c.release);
+
         int differing = 0;
+        double worst = 0.0;
         for (const float x : in)
-            differing += reference.processSample (0, x) != own.process (x) ? 1 : 0;
+        {
+            const float expected = reference.processSample (0, x);
+            differing += expected != own.process (x) ? 1 : 0;
+            if (c.ratio == 4.0f)
+                worst = std::max (worst, std::abs ((double) quarterLaw.processAtRatioFour (x) - expected)
+                                             / std::max (1.0e-30, std::abs ((double) expected)));
+        }
         EXPECT_EQ (differing, 0) << c.threshold;
+        EXPECT_LT (worst, 4.0 * std::numeric_limits<float>::epsilon()) << c.threshold;
     }
 
     struct FilterCase { bool highPass; float cutoff, resonance; };

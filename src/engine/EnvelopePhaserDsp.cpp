@@ -489,7 +489,7 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSampl
         const float measuredIn = meterIn.highPass (y3);
         sumIn += (double) measuredIn * (double) measuredIn;
 
-        const float squeezed = compressor.process (y3);
+        const float squeezed = compressor.processAtRatioFour (y3);
         compressed[i] = squeezed;
         const float measuredOut = meterOut.highPass (squeezed);
         sumOut += (double) measuredOut * (double) measuredOut;

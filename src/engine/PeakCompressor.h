@@ -21,6 +21,17 @@ public:
         return envelope < threshold ? x : x * std::pow (envelope * thresholdInverse, gainExponent);
     }
 
+    /** process for a ratio of 4, where the gain (envelope / threshold)^-3/4 is 1 / (sqrt v sqrt sqrt v):
+        correctly rounded square roots instead of powf, equal to it within a few float ulps. */
+    float processAtRatioFour (float x) noexcept
+    {
+        const float level = std::abs (x);
+        const float cte = level > envelope ? attackCte : releaseCte;
+        envelope = level + cte * (envelope - level);
+        const float root = std::sqrt (envelope * thresholdInverse);
+        return envelope < threshold ? x : x / (root * std::sqrt (root));
+    }
+
 private:
     double expFactor = -2.0 * juce::MathConstants<double>::pi * 1000.0 / 44100.0;
     float threshold = 1.0f, thresholdInverse = 1.0f, gainExponent = 0.0f;
