@@ -190,9 +190,12 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     }
 
     for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer,
-                          &coefficientA, &coefficientB, &coefficientC, &feedbackGainBuffer, &cleanBuffer, &dirtyBuffer, &gainBuffer, &mixBuffer })
+                          &coefficientA, &coefficientB, &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer })
         buffer->assign ((size_t) capacity, 0.0f);
+    // One more slot: the held values of a block follow the one held from before it.
+    dirtyBuffer.assign ((size_t) capacity + 1, 0.0f);
     holdStarts.assign ((size_t) capacity, 0);
+    holdSlots.assign ((size_t) capacity, 0);
 }
 
 void EnvelopePhaserDsp::setCompressorAmount (float amount)
@@ -524,9 +527,11 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
     const float driveNormal = tanhPoly (drive);
     const float driveAmount = drive;
 
-    // Which samples take a new value depends only on the hold counter, so the saturation runs
-    // as one vectorised pass over just those samples.
+    // Which samples take a new value depends only on the hold counter, so saturation and bit
+    // reduction run as vectorised passes over just those samples; slot i names the value that
+    // sample i holds (0 is the value held from before this block).
     int* starts = holdStarts.data();
+    int* slot = holdSlots.data();
     int numStarts = 0;
     int counter = holdCounter;
     for (int i = 0; i < numSamples; ++i)
@@ -534,27 +539,23 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
         const bool fresh = counter >= holdLength;
         starts[numStarts] = i;
         numStarts += fresh ? 1 : 0;
+        slot[i] = numStarts;
         counter = fresh ? 1 : counter + 1;
     }
     holdCounter = counter;
 
-    float* saturated = mixBuffer.data();
+    float* saturated = feedbackGainBuffer.data();
     for (int k = 0; k < numStarts; ++k)
         saturated[k] = driveAmount * (dirty[starts[k]] * gain[starts[k]]);
     for (int k = 0; k < numStarts; ++k)
         saturated[k] = tanhPoly (saturated[k]) / driveNormal;
 
-    float held = heldSample;
-    for (int i = 0, k = 0; i < numSamples; ++i)
-    {
-        if (k < numStarts && starts[k] == i)
-            held = saturated[k++];
-        dirty[i] = held;
-    }
-    heldSample = held;
-
-    for (int i = 0; i < numSamples; ++i)
-        dirty[i] = roundHalfAway (dirty[i] * levels) / levels;
+    float* quantised = dirty;
+    quantised[0] = roundHalfAway (heldSample * levels) / levels;
+    for (int k = 0; k < numStarts; ++k)
+        quantised[k + 1] = roundHalfAway (saturated[k] * levels) / levels;
+    if (numStarts > 0)
+        heldSample = saturated[numStarts - 1];
 
     float* mix = mixBuffer.data();
     fillFromSmoother (dirtMixSmoother, mix, numSamples);
@@ -563,7 +564,7 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
     for (int i = 0; i < numSamples; ++i)
     {
         const float k = mix[i];
-        output[i] = k * lowPass.lowPass (dirty[i]) + (1.0f - k) * clean[i];
+        output[i] = k * lowPass.lowPass (quantised[slot[i]]) + (1.0f - k) * clean[i];
     }
     dirtLowPass = lowPass;
 }
