@@ -462,7 +462,7 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSampl
     float sh = feedbackHighPassState, feedback = feedbackState;
     auto meterIn = levelMeterFilterIn, meterOut = levelMeterFilterOut;
     auto compressor = dirtCompressor;
-    double sumIn = 0.0, sumOut = 0.0;
+    float sumIn = 0.0f, sumOut = 0.0f;
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -490,12 +490,12 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSampl
 
         clean[i] = y3;
         const float measuredIn = meterIn.highPass (y3);
-        sumIn += (double) measuredIn * (double) measuredIn;
+        sumIn += measuredIn * measuredIn;
 
         const float squeezed = compressor.processAtRatioFour (y3);
         compressed[i] = squeezed;
         const float measuredOut = meterOut.highPass (squeezed);
-        sumOut += (double) measuredOut * (double) measuredOut;
+        sumOut += measuredOut * measuredOut;
     }
 
     allpassStages = { s0, s1, s2, s3 };
@@ -505,8 +505,8 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSampl
     levelMeterFilterOut = meterOut;
     dirtCompressor = compressor;
 
-    const auto rmsIn = (float) std::sqrt (sumIn / numSamples);
-    const auto rmsOut = (float) std::sqrt (sumOut / numSamples);
+    const float rmsIn = std::sqrt (sumIn / (float) numSamples);
+    const float rmsOut = std::sqrt (sumOut / (float) numSamples);
     smoothedInputLevel += (rmsIn - smoothedInputLevel) * 0.1f;
     smoothedOutputLevel += (rmsOut - smoothedOutputLevel) * 0.1f;
 }
