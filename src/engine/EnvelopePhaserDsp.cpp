@@ -527,44 +527,64 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
     const float driveNormal = tanhPoly (drive);
     const float driveAmount = drive;
 
-    // Which samples take a new value depends only on the hold counter, so saturation and bit
-    // reduction run as vectorised passes over just those samples; slot i names the value that
-    // sample i holds (0 is the value held from before this block).
-    int* starts = holdStarts.data();
-    int* slot = holdSlots.data();
-    int numStarts = 0;
-    int counter = holdCounter;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const bool fresh = counter >= holdLength;
-        starts[numStarts] = i;
-        numStarts += fresh ? 1 : 0;
-        slot[i] = numStarts;
-        counter = fresh ? 1 : counter + 1;
-    }
-    holdCounter = counter;
-
-    float* saturated = feedbackGainBuffer.data();
-    for (int k = 0; k < numStarts; ++k)
-        saturated[k] = driveAmount * (dirty[starts[k]] * gain[starts[k]]);
-    for (int k = 0; k < numStarts; ++k)
-        saturated[k] = tanhPoly (saturated[k]) / driveNormal;
-
-    float* quantised = dirty;
-    quantised[0] = roundHalfAway (heldSample * levels) / levels;
-    for (int k = 0; k < numStarts; ++k)
-        quantised[k + 1] = roundHalfAway (saturated[k] * levels) / levels;
-    if (numStarts > 0)
-        heldSample = saturated[numStarts - 1];
-
     float* mix = mixBuffer.data();
     fillFromSmoother (dirtMixSmoother, mix, numSamples);
     const float* clean = cleanBuffer.data();
+    float* saturated = feedbackGainBuffer.data();
+    float* quantised = dirty;
     auto lowPass = dirtLowPass;
-    for (int i = 0; i < numSamples; ++i)
+
+    if (holdLength <= 1 && holdCounter >= holdLength)
     {
-        const float k = mix[i];
-        output[i] = k * lowPass.lowPass (quantised[slot[i]]) + (1.0f - k) * clean[i];
+        // Every sample takes a new value.
+        for (int i = 0; i < numSamples; ++i)
+            saturated[i] = tanhPoly (driveAmount * (dirty[i] * gain[i])) / driveNormal;
+        for (int i = 0; i < numSamples; ++i)
+            quantised[i] = roundHalfAway (saturated[i] * levels) / levels;
+        heldSample = saturated[numSamples - 1];
+        holdCounter = 1;
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const float k = mix[i];
+            output[i] = k * lowPass.lowPass (quantised[i]) + (1.0f - k) * clean[i];
+        }
+    }
+    else
+    {
+        // Which samples take a new value depends only on the hold counter, so saturation and bit
+        // reduction run as vectorised passes over just those samples; slot i names the value that
+        // sample i holds (0 is the value held from before this block).
+        int* starts = holdStarts.data();
+        int* slot = holdSlots.data();
+        int numStarts = 0;
+        int counter = holdCounter;
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const bool fresh = counter >= holdLength;
+            starts[numStarts] = i;
+            numStarts += fresh ? 1 : 0;
+            slot[i] = numStarts;
+            counter = fresh ? 1 : counter + 1;
+        }
+        holdCounter = counter;
+
+        for (int k = 0; k < numStarts; ++k)
+            saturated[k] = driveAmount * (dirty[starts[k]] * gain[starts[k]]);
+        for (int k = 0; k < numStarts; ++k)
+            saturated[k] = tanhPoly (saturated[k]) / driveNormal;
+
+        quantised[0] = roundHalfAway (heldSample * levels) / levels;
+        for (int k = 0; k < numStarts; ++k)
+            quantised[k + 1] = roundHalfAway (saturated[k] * levels) / levels;
+        if (numStarts > 0)
+            heldSample = saturated[numStarts - 1];
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const float k = mix[i];
+            output[i] = k * lowPass.lowPass (quantised[slot[i]]) + (1.0f - k) * clean[i];
+        }
     }
     dirtLowPass = lowPass;
 }
