@@ -121,6 +121,14 @@ double runSwh (const juce::AudioBuffer<float>& noise, SwhPair& swh)
         for (int channel = 0; channel < 2; ++channel)
         {
             auto& instance = channel == 0 ? *swh.left : *swh.right;
+            if (width == 1)
+            {
+                // Mono in and out: run in place on the channel, as Ovalmist does.
+                float* samples[] = { block.getWritePointer (channel) };
+                juce::AudioBuffer<float> view (samples, 1, block.getNumSamples());
+                instance.processBlock (view, midi);
+                continue;
+            }
             mono.setSize (width, block.getNumSamples(), false, false, true);
             mono.clear();
             mono.copyFrom (0, 0, block, channel, 0, block.getNumSamples());
