@@ -194,8 +194,6 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
         buffer->assign ((size_t) capacity, 0.0f);
     // One more slot: the held values of a block follow the one held from before it.
     dirtyBuffer.assign ((size_t) capacity + 1, 0.0f);
-    holdStarts.assign ((size_t) capacity, 0);
-    holdSlots.assign ((size_t) capacity, 0);
 }
 
 void EnvelopePhaserDsp::setCompressorAmount (float amount)
@@ -552,25 +550,16 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
     }
     else
     {
-        // Which samples take a new value depends only on the hold counter, so saturation and bit
-        // reduction run as vectorised passes over just those samples; slot i names the value that
-        // sample i holds (0 is the value held from before this block).
-        int* starts = holdStarts.data();
-        int* slot = holdSlots.data();
-        int numStarts = 0;
-        int counter = holdCounter;
-        for (int i = 0; i < numSamples; ++i)
-        {
-            const bool fresh = counter >= holdLength;
-            starts[numStarts] = i;
-            numStarts += fresh ? 1 : 0;
-            slot[i] = numStarts;
-            counter = fresh ? 1 : counter + 1;
-        }
-        holdCounter = counter;
-
+        // Which samples take a new value depends only on the hold counter: every holdLength-th
+        // sample from the first one due. Saturation and bit reduction run as vectorised passes
+        // over just those; value 0 is the one held from before this block.
+        const int firstFresh = juce::jmax (0, holdLength - holdCounter);
+        const int numStarts = firstFresh < numSamples ? (numSamples - firstFresh + holdLength - 1) / holdLength : 0;
         for (int k = 0; k < numStarts; ++k)
-            saturated[k] = driveAmount * (dirty[starts[k]] * gain[starts[k]]);
+        {
+            const int i = firstFresh + k * holdLength;
+            saturated[k] = driveAmount * (dirty[i] * gain[i]);
+        }
         for (int k = 0; k < numStarts; ++k)
             saturated[k] = tanhPoly (saturated[k]) / driveNormal;
 
@@ -578,12 +567,23 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
         for (int k = 0; k < numStarts; ++k)
             quantised[k + 1] = roundHalfAway (saturated[k] * levels) / levels;
         if (numStarts > 0)
+        {
             heldSample = saturated[numStarts - 1];
+            holdCounter = numSamples - (firstFresh + (numStarts - 1) * holdLength);
+        }
+        else
+        {
+            holdCounter += numSamples;
+        }
 
+        int k = 0, nextFresh = firstFresh;
         for (int i = 0; i < numSamples; ++i)
         {
-            const float k = mix[i];
-            output[i] = k * lowPass.lowPass (quantised[slot[i]]) + (1.0f - k) * clean[i];
+            const bool fresh = i == nextFresh;
+            k += fresh ? 1 : 0;
+            nextFresh += fresh ? holdLength : 0;
+            const float mixAmount = mix[i];
+            output[i] = mixAmount * lowPass.lowPass (quantised[k]) + (1.0f - mixAmount) * clean[i];
         }
     }
     dirtLowPass = lowPass;

@@ -141,7 +141,6 @@ private:
     // Per-sample work buffers, sized in prepare.
     std::vector<float> positionBuffer, driftPhaseBuffer, feedbackBuffer, manualBuffer, driftBuffer,
                        coefficientA, coefficientB, coefficientC, feedbackGainBuffer, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer;
-    std::vector<int> holdStarts, holdSlots;
 
     JUCE_LEAK_DETECTOR (EnvelopePhaserDsp)
 };
