@@ -405,6 +405,37 @@ TEST (EnvelopePhaserDsp, DirtBackAtZeroReturnsTheCleanSignalExactly)
         ASSERT_EQ (referenceSecond[i], cleanedSecond[i]) << i;
 }
 
+// The mixer ramps its gains over 50 ms (2400 samples at 48 kHz) after each change of the wet proportion.
+TEST (EnvelopePhaserDsp, WetProportionRampsAndSettles)
+{
+    Settings wet;
+    wet.oscillatorRate = 0.5f;
+    wet.feedback = 0.7f;
+    wet.drift = 0.3f;
+    Settings dry = wet;
+    dry.wet = 0.0f;
+
+    auto reference = makePhaser();
+    auto phaser = makePhaser();
+    const auto in = noise (3 * 4800, 0.5f, 23);
+    std::vector<float> first (in.begin(), in.begin() + 4800), second (in.begin() + 4800, in.begin() + 9600),
+                       third (in.begin() + 9600, in.end());
+
+    EXPECT_EQ (run (*phaser, wet, first), run (*reference, wet, first));
+
+    const auto dryOut = run (*phaser, dry, second);
+    run (*reference, wet, second);
+    EXPECT_NE (dryOut[100], second[100]);
+    for (size_t i = 2400; i < dryOut.size(); ++i)
+        ASSERT_EQ (dryOut[i], second[i]) << i;
+
+    const auto back = run (*phaser, wet, third);
+    const auto stayed = run (*reference, wet, third);
+    EXPECT_NE (back[100], stayed[100]);
+    for (size_t i = 2400; i < back.size(); ++i)
+        ASSERT_EQ (back[i], stayed[i]) << i;
+}
+
 //==============================================================================
 TEST (EnvelopePhaserDsp, BypassCopiesAndFreezesEverything)
 {

@@ -160,6 +160,7 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
 
     dryWetMixer.prepare (spec);
     dryWetMixer.setMixingRule (juce::dsp::DryWetMixingRule::linear);
+    wetRampRemaining = 0;
 
     dirtCompressor.prepare (sampleRate);
     dirtCompressor.set (-60.0f, 4.0f, 10.0f, 100.0f);
@@ -214,7 +215,17 @@ void EnvelopePhaserDsp::setCompressorAmount (float amount)
 void EnvelopePhaserDsp::setManualPositionTarget (float target) { manualSmoother.setTargetValue (target); }
 void EnvelopePhaserDsp::setFeedbackTarget (float target) { feedbackSmoother.setTargetValue (target); }
 void EnvelopePhaserDsp::setDriftTarget (float target) { driftSmoother.setTargetValue (juce::jlimit (-2.0f, 2.0f, target)); }
-void EnvelopePhaserDsp::setWetProportion (float proportion) { dryWetMixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, proportion)); }
+void EnvelopePhaserDsp::setWetProportion (float proportion)
+{
+    const float wet = juce::jlimit (0.0f, 1.0f, proportion);
+    if (wet != wetProportion)
+    {
+        // The mixer ramps its gains over 50 ms after every change.
+        wetProportion = wet;
+        wetRampRemaining = (int) std::floor (0.05 * sampleRate);
+    }
+    dryWetMixer.setWetMixProportion (wet);
+}
 
 float EnvelopePhaserDsp::nextRandom()
 {
@@ -270,7 +281,10 @@ void EnvelopePhaserDsp::processBlock (const float* input, float* output, int num
 
 void EnvelopePhaserDsp::processChunk (const float* input, float* output, int numSamples, float channelOffset, int sampleOffset)
 {
-    dryWetMixer.pushDrySamples (juce::dsp::AudioBlock<const float> (&input, 1, (size_t) numSamples));
+    // Fully wet with settled gains, the mixer would return the wet block unchanged.
+    const bool mixing = wetProportion != 1.0f || wetRampRemaining > 0;
+    if (mixing)
+        dryWetMixer.pushDrySamples (juce::dsp::AudioBlock<const float> (&input, 1, (size_t) numSamples));
 
     fillFromSmoother (feedbackSmoother, feedbackBuffer.data(), numSamples);
     fillFromSmoother (manualSmoother, manualBuffer.data(), numSamples);
@@ -281,7 +295,11 @@ void EnvelopePhaserDsp::processChunk (const float* input, float* output, int num
     runPhaserAndCompressor (input, numSamples);
     runDirtOutput (output, numSamples);
 
-    dryWetMixer.mixWetSamples (juce::dsp::AudioBlock<float> (&output, 1, (size_t) numSamples));
+    if (mixing)
+    {
+        dryWetMixer.mixWetSamples (juce::dsp::AudioBlock<float> (&output, 1, (size_t) numSamples));
+        wetRampRemaining = juce::jmax (0, wetRampRemaining - numSamples);
+    }
 }
 
 // Modulation position per sample, one loop per source; both phases advance in every mode.

@@ -119,6 +119,8 @@ private:
     std::array<float, 4> allpassStages {};
     float feedbackHighPassState = 0.0f;
     juce::dsp::DryWetMixer<float> dryWetMixer;
+    float wetProportion = 1.0f;
+    int wetRampRemaining = 0;
     PeakCompressor dirtCompressor;
     StateVariable levelMeterFilterIn, levelMeterFilterOut, dirtLowPass;
 
