@@ -654,6 +654,9 @@ TEST_F (ProcessorChainTest, PreparingAgainClearsAllStateAndTakesTheNewSampleRate
     auto configure = [] (MiregliderAudioProcessor& p)
     {
         setParameter (p, "mode", 1.0f); // the envelope follower: deterministic from the input alone
+        // The drift oscillator and the feedback sample deliberately run on across a prepare.
+        setParameter (p, "stereo_drift", 0.0f);
+        setParameter (p, "feedback_depth", 0.0f);
         setParameter (p, "hpFilter", 180.0f);
         setParameter (p, "lpFilter", 9000.0f);
         setParameter (p, "outputComp", 100.0f);

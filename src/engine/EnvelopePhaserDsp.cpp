@@ -1,20 +1,608 @@
 #include "EnvelopePhaserDsp.h"
 
-EnvelopePhaserDsp::EnvelopePhaserDsp() = default;
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
-void EnvelopePhaserDsp::prepare (double newSampleRate, int)
+namespace
 {
-    sampleRate = newSampleRate;
+// Hosts may exceed the announced block size; larger blocks are processed in pieces of this size.
+constexpr int minimumCapacity = 8192;
+
+constexpr double vintageLow = 80.0, vintageHigh = 2200.0;
+constexpr double modernLow = 300.0, modernHigh = 6000.0;
+
+// Keeps the stage cut-off below Nyquist at low sample rates, where tan would change sign.
+constexpr float maximumStageAngle = 1.5f;
+
+float wrapPhase (float phase)
+{
+    while (phase >= 1.0f)
+        phase -= 1.0f;
+    return phase;
 }
 
-void EnvelopePhaserDsp::setCompressorAmount (float) {}
-void EnvelopePhaserDsp::setManualPositionTarget (float) {}
-void EnvelopePhaserDsp::setFeedbackTarget (float) {}
-void EnvelopePhaserDsp::setDriftTarget (float) {}
-void EnvelopePhaserDsp::setWetProportion (float) {}
+float triangle (float phase) { return 1.0f - std::abs (2.0f * phase - 1.0f); }
 
-void EnvelopePhaserDsp::processBlock (const float* input, float* output, int numSamples, float)
+// 2^y for |y| < 100, accurate to a few float ulps; written without branches or calls so the
+// coefficient loop vectorises.
+inline float exp2Poly (float y)
 {
-    if (input != output && numSamples > 0)
-        std::copy (input, input + numSamples, output);
+    const int n = (int) (y + 128.5f) - 128;
+    const float r = (y - (float) n) * 0.69314718f;
+    float p = 1.0f / 5040.0f;
+    p = p * r + 1.0f / 720.0f;
+    p = p * r + 1.0f / 120.0f;
+    p = p * r + 1.0f / 24.0f;
+    p = p * r + 1.0f / 6.0f;
+    p = p * r + 0.5f;
+    p = p * r + 1.0f;
+    p = p * r + 1.0f;
+    return p * std::bit_cast<float> ((std::int32_t) ((n + 127) << 23));
+}
+
+// sin x on [-pi/2, pi/2].
+inline float sinPoly (float x)
+{
+    const float x2 = x * x;
+    float p = -1.0f / 6227020800.0f;
+    p = p * x2 + 1.0f / 39916800.0f;
+    p = p * x2 - 1.0f / 362880.0f;
+    p = p * x2 + 1.0f / 5040.0f;
+    p = p * x2 - 1.0f / 120.0f;
+    p = p * x2 + 1.0f / 6.0f;
+    return x - x * x2 * p;
+}
+
+// cos x on [0, 1.5].
+inline float cosPoly (float x)
+{
+    const float x2 = x * x;
+    float p = 1.0f / 479001600.0f;
+    p = p * x2 - 1.0f / 3628800.0f;
+    p = p * x2 + 1.0f / 40320.0f;
+    p = p * x2 - 1.0f / 720.0f;
+    p = p * x2 + 1.0f / 24.0f;
+    p = p * x2 - 0.5f;
+    return 1.0f + x2 * p;
+}
+
+// sin (2 pi q) for q in [0, 1): an odd Taylor polynomial on [-pi, pi), without range folding
+// (absolute error below 1e-6, far below what the drift depth can resolve).
+inline float sinTwoPi (float q)
+{
+    const float x = juce::MathConstants<float>::twoPi * (0.5f - q);
+    const float x2 = x * x;
+    float p = 1.0f / 121645100408832000.0f;
+    p = p * x2 - 1.0f / 355687428096000.0f;
+    p = p * x2 + 1.0f / 1307674368000.0f;
+    p = p * x2 - 1.0f / 6227020800.0f;
+    p = p * x2 + 1.0f / 39916800.0f;
+    p = p * x2 - 1.0f / 362880.0f;
+    p = p * x2 + 1.0f / 5040.0f;
+    p = p * x2 - 1.0f / 120.0f;
+    p = p * x2 + 1.0f / 6.0f;
+    return x - x * x2 * p;
+}
+
+// Odd Taylor series below 0.5, 1 - 2 / (e^2|z| + 1) above; beyond |z| = 10 the result rounds to 1.
+inline float tanhPoly (float z)
+{
+    const float magnitude = std::min (std::abs (z), 10.0f);
+    const float z2 = z * z;
+    float p = 6404582.0f / 10854718875.0f;
+    p = p * z2 - 929569.0f / 638512875.0f;
+    p = p * z2 + 21844.0f / 6081075.0f;
+    p = p * z2 - 1382.0f / 155925.0f;
+    p = p * z2 + 62.0f / 2835.0f;
+    p = p * z2 - 17.0f / 315.0f;
+    p = p * z2 + 2.0f / 15.0f;
+    p = p * z2 - 1.0f / 3.0f;
+    const float nearZero = z + z * z2 * p;
+    const float e = exp2Poly (2.8853900817779268f * magnitude); // e^(2|z|) = 2^(2|z| / ln 2)
+    const float away = std::copysign (1.0f - 2.0f / (e + 1.0f), z);
+    return magnitude < 0.5f ? nearZero : away;
+}
+
+// Round half away from zero, as std::round, for |v| < 2^31, without a library call.
+inline float roundHalfAway (float v)
+{
+    const float t = (float) (int) v;
+    const float d = v - t;
+    const float up = d >= 0.5f ? 1.0f : 0.0f;
+    const float down = d <= -0.5f ? 1.0f : 0.0f;
+    return (t + up) - down;
+}
+} // namespace
+
+//==============================================================================
+float EnvelopePhaserDsp::hyperbolicTangent (float z) noexcept { return tanhPoly (z); }
+
+void EnvelopePhaserDsp::StateVariable::setup (double rate, float cutoff, float resonance)
+{
+    const float newG = (float) std::tan (juce::MathConstants<double>::pi * (double) cutoff / rate);
+    const float r2 = (float) (1.0 / (double) resonance);
+    g = newG;
+    gR2 = newG + r2;
+    h = (float) (1.0 / (1.0 + (double) (r2 * newG) + (double) (newG * newG)));
+
+    const double gd = newG, hd = h, damping = (double) gR2;
+    e1 = (float) (2.0 * gd * hd);
+    d11 = (float) (2.0 * gd * hd * damping);
+    e2 = (float) (2.0 * gd * gd * hd);
+    d21 = (float) (2.0 * gd * (1.0 - gd * hd * damping));
+}
+
+//==============================================================================
+EnvelopePhaserDsp::EnvelopePhaserDsp()
+{
+    randomEngine.seed (std::random_device {}());
+}
+
+double EnvelopePhaserDsp::oscillatorBeats (int index)
+{
+    return juce::isPositiveAndBelow (index, (int) oscillatorBeatsTable.size()) ? oscillatorBeatsTable[(size_t) index] : 4.0;
+}
+
+double EnvelopePhaserDsp::vowelStepBeats (int index)
+{
+    return juce::isPositiveAndBelow (index, (int) vowelStepBeatsTable.size()) ? vowelStepBeatsTable[(size_t) index] : 0.5;
+}
+
+void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
+{
+    sampleRate = newSampleRate;
+    capacity = juce::jmax (blockSize, minimumCapacity);
+    const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) capacity, 1 };
+
+    allpassStages.fill (0.0f);
+    feedbackHighPassState = 0.0f;
+
+    dryWetMixer.prepare (spec);
+    dryWetMixer.setMixingRule (juce::dsp::DryWetMixingRule::linear);
+    wetRampRemaining = 0;
+
+    dirtCompressor.prepare (sampleRate);
+    dirtCompressor.set (-60.0f, 4.0f, 10.0f, 100.0f);
+    dirtLowPass.setup (sampleRate, juce::jmin (20000.0f, (float) (0.49 * sampleRate)), 0.5f);
+    dirtLowPass.reset();
+    dirtAmount = -1.0f;
+
+    auto resetSmoother = [this] (Smoother& smoother, float value, double rampSeconds)
+    {
+        smoother.reset (sampleRate, rampSeconds);
+        smoother.setCurrentAndTargetValue (value);
+    };
+    resetSmoother (feedbackSmoother, 0.75f, 0.02);
+    resetSmoother (manualSmoother, 0.5f, 0.03);
+    resetSmoother (driftSmoother, 0.0f, 0.02);
+    resetSmoother (dirtMixSmoother, 0.0f, 0.03);
+    resetSmoother (makeupSmoother, 1.0f, 0.05);
+    resetSmoother (vowelSmoother, 0.5f, 0.0002);
+    envelopeLevel = 0.0f;
+    attackCoefficient = 0.99f;
+    releaseCoefficient = 0.999f;
+    vowelTarget = 0.5f;
+
+    for (auto* meter : { &levelMeterFilterIn, &levelMeterFilterOut })
+    {
+        meter->setup (sampleRate, 80.0f, 0.7071f);
+        meter->reset();
+    }
+
+    for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer,
+                          &coefficientA, &coefficientB, &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer })
+        buffer->assign ((size_t) capacity, 0.0f);
+    // One more slot: the held values of a block follow the one held from before it.
+    dirtyBuffer.assign ((size_t) capacity + 1, 0.0f);
+}
+
+void EnvelopePhaserDsp::setCompressorAmount (float amount)
+{
+    const float d = juce::jlimit (0.0f, 1.0f, amount / 100.0f);
+    dirtMixSmoother.setTargetValue (d);
+    if (d == dirtAmount || capacity == 0)
+        return;
+
+    dirtAmount = d;
+    dirtCompressor.set (-30.0f * d, 4.0f, 10.0f, 100.0f);
+    bitDepth = 16.0f - 4.0f * d;
+    holdLength = (int) (1.0f + 7.0f * d);
+    dirtLowPass.setup (sampleRate, juce::jmin (20000.0f - 19500.0f * d, (float) (0.49 * sampleRate)), 0.5f);
+    drive = 1.0f + 2.0f * d;
+}
+
+void EnvelopePhaserDsp::setManualPositionTarget (float target) { manualSmoother.setTargetValue (target); }
+void EnvelopePhaserDsp::setFeedbackTarget (float target) { feedbackSmoother.setTargetValue (target); }
+void EnvelopePhaserDsp::setDriftTarget (float target) { driftSmoother.setTargetValue (juce::jlimit (-2.0f, 2.0f, target)); }
+void EnvelopePhaserDsp::setWetProportion (float proportion)
+{
+    const float wet = juce::jlimit (0.0f, 1.0f, proportion);
+    if (wet != wetProportion)
+    {
+        // The mixer ramps its gains over 50 ms after every change.
+        wetProportion = wet;
+        wetRampRemaining = (int) std::floor (0.05 * sampleRate);
+    }
+    dryWetMixer.setWetMixProportion (wet);
+}
+
+float EnvelopePhaserDsp::nextRandom()
+{
+    return (float) ((double) randomEngine() * 0x1.0p-32);
+}
+
+void EnvelopePhaserDsp::reshuffleVowelBag (int avoid)
+{
+    vowelBag = { 0, 1, 2, 3, 4 };
+    vowelBagFilled = true;
+
+    for (int i = 4; i >= 1; --i)
+    {
+        const int j = juce::jlimit (0, i, (int) (nextRandom() * (float) (i + 1)));
+        std::swap (vowelBag[(size_t) i], vowelBag[(size_t) j]);
+    }
+
+    if (avoid >= 0 && vowelBag[0] == avoid)
+    {
+        const int k = juce::jmin (3, (int) (nextRandom() * 4.0f)) + 1;
+        std::swap (vowelBag[0], vowelBag[(size_t) k]);
+    }
+
+    vowelBagIndex = 0;
+}
+
+void EnvelopePhaserDsp::fillFromSmoother (Smoother& smoother, float* destination, int numSamples)
+{
+    if (! smoother.isSmoothing())
+    {
+        std::fill (destination, destination + numSamples, smoother.getTargetValue());
+        return;
+    }
+
+    for (int i = 0; i < numSamples; ++i)
+        destination[i] = smoother.getNextValue();
+}
+
+//==============================================================================
+void EnvelopePhaserDsp::processBlock (const float* input, float* output, int numSamples, float channel)
+{
+    if (bypassed || capacity == 0)
+    {
+        if (input != output && numSamples > 0)
+            std::copy (input, input + numSamples, output);
+        return;
+    }
+
+    const float channelOffset = wrapPhase (0.5f * channel - std::floor (0.5f * channel));
+    for (int offset = 0; offset < numSamples; offset += capacity)
+        processChunk (input + offset, output + offset, juce::jmin (capacity, numSamples - offset), channelOffset, offset);
+}
+
+void EnvelopePhaserDsp::processChunk (const float* input, float* output, int numSamples, float channelOffset, int sampleOffset)
+{
+    // Fully wet with settled gains, the mixer would return the wet block unchanged.
+    const bool mixing = wetProportion != 1.0f || wetRampRemaining > 0;
+    if (mixing)
+        dryWetMixer.pushDrySamples (juce::dsp::AudioBlock<const float> (&input, 1, (size_t) numSamples));
+
+    fillFromSmoother (feedbackSmoother, feedbackBuffer.data(), numSamples);
+    fillFromSmoother (manualSmoother, manualBuffer.data(), numSamples);
+    fillFromSmoother (driftSmoother, driftBuffer.data(), numSamples);
+
+    computePositions (input, numSamples, channelOffset, sampleOffset);
+    computeCoefficients (numSamples);
+    runPhaserAndCompressor (input, numSamples);
+    runDirtOutput (output, numSamples);
+
+    if (mixing)
+    {
+        dryWetMixer.mixWetSamples (juce::dsp::AudioBlock<float> (&output, 1, (size_t) numSamples));
+        wetRampRemaining = juce::jmax (0, wetRampRemaining - numSamples);
+    }
+}
+
+// Modulation position per sample, one loop per source; both phases advance in every mode.
+void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, float channelOffset, int sampleOffset)
+{
+    double rate = oscillatorRate;
+    if (mode == 0 && tempoSync && tempoBpm > 0.0)
+        rate = tempoBpm / 60.0 / oscillatorBeats (syncRateIndex);
+    const auto lfoIncrement = (float) (rate / sampleRate);
+    const auto driftIncrement = (float) (driftRate / sampleRate);
+
+    float* position = positionBuffer.data();
+    float* driftQ = driftPhaseBuffer.data();
+    float lfo = lfoPhase, drift = driftPhase;
+
+    auto advanceDrift = [&] (int i)
+    {
+        drift += driftIncrement;
+        drift = drift >= 1.0f ? drift - 1.0f : drift;
+        const float q = drift + channelOffset;
+        driftQ[i] = q >= 1.0f ? q - 1.0f : q;
+    };
+
+    if (mode == 1)
+    {
+        const float attack = attackCoefficient, release = releaseCoefficient;
+        float level = envelopeLevel;
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const float a = std::abs (input[i]);
+            const float c = a > level ? attack : release;
+            level = c * level + (1.0f - c) * a;
+            position[i] = juce::jlimit (0.0f, 1.0f, 15.0f * level);
+            lfo = wrapPhase (lfo + lfoIncrement);
+            advanceDrift (i);
+        }
+        envelopeLevel = level;
+    }
+    else if (mode == 2 && tempoSync && tempoBpm > 0.0)
+    {
+        const double stepBeats = vowelStepBeats (syncRateIndex);
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const double beats = hostPosition + (double) (sampleOffset + i) * beatsPerSample;
+            const double stepValue = std::floor (beats / stepBeats);
+            const int step = (int) juce::jlimit (-2147483647.0, 2147483647.0, stepValue);
+            if (step != lastVowelStep && isPlaying)
+            {
+                lastVowelStep = step;
+                if (! vowelBagFilled)
+                    reshuffleVowelBag (-1);
+                const int indexBefore = vowelBagIndex++;
+                const int v = vowelBag[(size_t) juce::jmin (indexBefore, 4)];
+                if (indexBefore >= 4)
+                    reshuffleVowelBag (v);
+                currentVowelIndex = v;
+                vowelTarget = vowelPositions[(size_t) v];
+                vowelSmoother.setTargetValue (vowelTarget);
+            }
+            position[i] = vowelSmoother.getNextValue();
+            lfo = wrapPhase (lfo + lfoIncrement);
+            advanceDrift (i);
+        }
+        const float p = position[numSamples - 1];
+        vowelWeight = juce::jlimit (0.0f, 1.0f, 1.0f - 5.0f * std::abs (p - vowelTarget));
+    }
+    else if (mode == 2)
+    {
+        const float* manual = manualBuffer.data();
+        int i0 = 0, i1 = 1;
+        float frac = 0.0f;
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const float s = 5.0f * manual[i];
+            const int whole = (int) s;
+            i0 = whole % 5;
+            i1 = (i0 + 1) % 5;
+            frac = s - (float) whole;
+            position[i] = vowelPositions[(size_t) i0] + (vowelPositions[(size_t) i1] - vowelPositions[(size_t) i0]) * frac;
+            lfo = wrapPhase (lfo + lfoIncrement);
+            advanceDrift (i);
+        }
+        currentVowelIndex = i0;
+        nextVowelIndex = i1;
+        vowelWeight = 1.0f - frac;
+    }
+    else if (tempoSync && tempoBpm > 0.0 && isPlaying)
+    {
+        // Locked to the host: the block's start position holds for the whole block.
+        const auto locked = (float) std::fmod (hostPosition / oscillatorBeats (syncRateIndex), 1.0);
+        std::fill (position, position + numSamples, triangle (locked));
+        lfo = wrapPhase (locked + lfoIncrement);
+        for (int i = 0; i < numSamples; ++i)
+            advanceDrift (i);
+    }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            position[i] = triangle (lfo);
+            lfo = wrapPhase (lfo + lfoIncrement);
+            advanceDrift (i);
+        }
+    }
+
+    lfoPhase = lfo;
+    driftPhase = drift;
+    sweepPosition = position[numSamples - 1];
+}
+
+// Stage coefficients for every sample. With w = pi c / fs and g = tan w, a first-order TPT
+// all-pass is out = kA x + kB s, s' = kC x - kA s, where kA = (g - 1) / (g + 1),
+// kB = 2 / (1 + g) and kC = 2g / (1 + g); tan w = sin w / cos w gives them with one division.
+void EnvelopePhaserDsp::computeCoefficients (int numSamples)
+{
+    const double low = vintageRange ? vintageLow : modernLow;
+    const double high = vintageRange ? vintageHigh : modernHigh;
+    const auto angleAtLow = (float) (juce::MathConstants<double>::pi * low / sampleRate);
+    const auto octaves = (float) std::log2 (high / low);
+
+    const float* __restrict position = positionBuffer.data();
+    const float* __restrict driftQ = driftPhaseBuffer.data();
+    const float* __restrict depth = driftBuffer.data();
+    float* __restrict kA = coefficientA.data();
+    float* __restrict kB = coefficientB.data();
+    float* __restrict kC = coefficientC.data();
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float modulation = 1.0f + depth[i] * 0.25f * sinTwoPi (driftQ[i]);
+        kA[i] = angleAtLow * exp2Poly (octaves * position[i]) * modulation;
+    }
+
+    // Positions stay within (-2, 1] and the drift depth within [-2, 2], so the angle is positive
+    // and can only pass the limit at very low sample rates.
+    if (angleAtLow * std::exp2 (octaves) * 1.5f > maximumStageAngle)
+        for (int i = 0; i < numSamples; ++i)
+            kA[i] = std::min (kA[i], maximumStageAngle);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float w = kA[i];
+        const float s = sinPoly (w), c = cosPoly (w);
+        const float norm = 1.0f / (s + c);
+        kA[i] = (s - c) * norm;
+        kB[i] = 2.0f * c * norm;
+        kC[i] = 2.0f * s * norm;
+    }
+}
+
+// The serial part: four all-pass stages, the feedback high-pass, the input level meter, the
+// DIRT compressor and the output level meter share one loop so their recursions overlap.
+void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSamples)
+{
+    const double feedbackAngle = juce::MathConstants<double>::pi
+                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackHighPassCutoff) / sampleRate;
+    const double gh = std::tan (feedbackAngle);
+    const auto highPassG = (float) (gh / (1.0 + gh));
+    const float highPassTwoG = 2.0f * highPassG;
+    const float highPassOneMinusG = 1.0f - highPassG;
+
+    // Feedback amount times the high-pass gain (1 - G), ahead of the serial loop.
+    float* feedbackGain = feedbackGainBuffer.data();
+    const float* feedbackAmount = feedbackBuffer.data();
+    for (int i = 0; i < numSamples; ++i)
+        feedbackGain[i] = feedbackAmount[i] * highPassOneMinusG;
+
+    const float* kA = coefficientA.data();
+    const float* kB = coefficientB.data();
+    const float* kC = coefficientC.data();
+    const float* fb = feedbackGain;
+    float* clean = cleanBuffer.data();
+    float* compressed = dirtyBuffer.data();
+
+    float s0 = allpassStages[0], s1 = allpassStages[1], s2 = allpassStages[2], s3 = allpassStages[3];
+    float sh = feedbackHighPassState, feedback = feedbackState;
+    auto meterIn = levelMeterFilterIn, meterOut = levelMeterFilterOut;
+    auto compressor = dirtCompressor;
+    float sumIn = 0.0f, sumOut = 0.0f;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        // The chain's output is y3 = a^4 u + r3, where r3 collects the stage states; splitting the
+        // part that depends on this sample's input u keeps the feedback recursion short.
+        const float a = kA[i], b = kB[i], c = kC[i];
+        const float a2 = a * a, a3 = a2 * a;
+        const float ab = a * b, a2b = a2 * b, a3b = a3 * b;
+        const float r0 = b * s0;
+        const float r1 = ab * s0 + b * s1;
+        const float r2 = (a2b * s0 + ab * s1) + b * s2;
+        const float r3 = (a3b * s0 + a2b * s1) + (ab * s2 + b * s3);
+
+        const float u = input[i] - feedback;
+        const float y3 = (a3 * a) * u + r3;
+        s0 = c * u - a * s0;
+        s1 = (c * a) * u + (c * r0 - a * s1);
+        s2 = (c * a2) * u + (c * r1 - a * s2);
+        s3 = (c * a3) * u + (c * r2 - a * s3);
+
+        // First-order TPT high-pass: x - y = (1 - G)(x - s), s' = s + 2G (x - s).
+        const float d = y3 - sh;
+        sh += highPassTwoG * d;
+        feedback = fb[i] * d;
+
+        clean[i] = y3;
+        const float measuredIn = meterIn.highPass (y3);
+        sumIn += measuredIn * measuredIn;
+
+        const float squeezed = compressor.processAtRatioFour (y3);
+        compressed[i] = squeezed;
+        const float measuredOut = meterOut.highPass (squeezed);
+        sumOut += measuredOut * measuredOut;
+    }
+
+    allpassStages = { s0, s1, s2, s3 };
+    feedbackHighPassState = sh;
+    feedbackState = feedback;
+    levelMeterFilterIn = meterIn;
+    levelMeterFilterOut = meterOut;
+    dirtCompressor = compressor;
+
+    const float rmsIn = std::sqrt (sumIn / (float) numSamples);
+    const float rmsOut = std::sqrt (sumOut / (float) numSamples);
+    smoothedInputLevel += (rmsIn - smoothedInputLevel) * 0.1f;
+    smoothedOutputLevel += (rmsOut - smoothedOutputLevel) * 0.1f;
+}
+
+// Make-up gain, saturation with decimation, bit reduction, low-pass and the blend with the clean signal.
+void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
+{
+    float makeup = 1.0f;
+    if (smoothedInputLevel > 0.0001f && smoothedOutputLevel > 0.0001f)
+        makeup = juce::jlimit (0.1f, 3.0f, smoothedInputLevel / smoothedOutputLevel);
+    makeupSmoother.setTargetValue (makeup);
+
+    float* dirty = dirtyBuffer.data();
+    float* gain = gainBuffer.data();
+    fillFromSmoother (makeupSmoother, gain, numSamples);
+
+    const float levels = std::exp2 (bitDepth) / 2.0f;
+    const float driveNormal = tanhPoly (drive);
+    const float driveAmount = drive;
+
+    float* mix = mixBuffer.data();
+    fillFromSmoother (dirtMixSmoother, mix, numSamples);
+    const float* clean = cleanBuffer.data();
+    float* saturated = feedbackGainBuffer.data();
+    float* quantised = dirty;
+    auto lowPass = dirtLowPass;
+
+    if (holdLength <= 1 && holdCounter >= holdLength)
+    {
+        // Every sample takes a new value.
+        for (int i = 0; i < numSamples; ++i)
+            saturated[i] = tanhPoly (driveAmount * (dirty[i] * gain[i])) / driveNormal;
+        for (int i = 0; i < numSamples; ++i)
+            quantised[i] = roundHalfAway (saturated[i] * levels) / levels;
+        heldSample = saturated[numSamples - 1];
+        holdCounter = 1;
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const float k = mix[i];
+            output[i] = k * lowPass.lowPass (quantised[i]) + (1.0f - k) * clean[i];
+        }
+    }
+    else
+    {
+        // Which samples take a new value depends only on the hold counter: every holdLength-th
+        // sample from the first one due. Saturation and bit reduction run as vectorised passes
+        // over just those; value 0 is the one held from before this block.
+        const int firstFresh = juce::jmax (0, holdLength - holdCounter);
+        const int numStarts = firstFresh < numSamples ? (numSamples - firstFresh + holdLength - 1) / holdLength : 0;
+        for (int k = 0; k < numStarts; ++k)
+        {
+            const int i = firstFresh + k * holdLength;
+            saturated[k] = driveAmount * (dirty[i] * gain[i]);
+        }
+        for (int k = 0; k < numStarts; ++k)
+            saturated[k] = tanhPoly (saturated[k]) / driveNormal;
+
+        quantised[0] = roundHalfAway (heldSample * levels) / levels;
+        for (int k = 0; k < numStarts; ++k)
+            quantised[k + 1] = roundHalfAway (saturated[k] * levels) / levels;
+        if (numStarts > 0)
+        {
+            heldSample = saturated[numStarts - 1];
+            holdCounter = numSamples - (firstFresh + (numStarts - 1) * holdLength);
+        }
+        else
+        {
+            holdCounter += numSamples;
+        }
+
+        int k = 0, nextFresh = firstFresh;
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const bool fresh = i == nextFresh;
+            k += fresh ? 1 : 0;
+            nextFresh += fresh ? holdLength : 0;
+            const float mixAmount = mix[i];
+            output[i] = mixAmount * lowPass.lowPass (quantised[k]) + (1.0f - mixAmount) * clean[i];
+        }
+    }
+    dirtLowPass = lowPass;
 }

@@ -2,8 +2,16 @@
 
 #include <JuceHeader.h>
 
+#include "engine/PeakCompressor.h"
+
+#include <array>
+#include <cmath>
+#include <random>
+#include <vector>
+
 /** One channel of the phaser: four swept all-pass stages with feedback, the DIRT stage
-    and the dry/wet mixer. The processor writes the public settings before every block. */
+    and the dry/wet mixer, driven by an oscillator, an envelope follower or the vowel walk.
+    The processor writes the public settings before every block. */
 class EnvelopePhaserDsp
 {
 public:
@@ -17,6 +25,18 @@ public:
     void setFeedbackTarget (float target);
     void setDriftTarget (float target);
     void setWetProportion (float proportion);
+
+    void reshuffleVowelBag (int avoid);
+
+    static constexpr std::array<double, 7> oscillatorBeatsTable { 1.0, 2.0, 4.0, 8.0, 16.0, 32.0, 64.0 };
+    static constexpr std::array<double, 7> vowelStepBeatsTable { 0.25, 0.3333, 0.5, 0.6667, 1.0, 2.0, 4.0 };
+    static constexpr std::array<float, 5> vowelPositions { 0.85f, 0.45f, 0.15f, 0.55f, 0.25f };
+
+    /** tanh within a few float ulps, without branches or calls, so block loops vectorise. */
+    static float hyperbolicTangent (float z) noexcept;
+
+    static double oscillatorBeats (int index);
+    static double vowelStepBeats (int index);
 
     // Per-block settings, written by the processor before processBlock.
     bool bypassed = false;
@@ -41,6 +61,88 @@ public:
     int nextVowelIndex = 1;
     float vowelWeight = 1.0f;
 
+    // Running state, readable for inspection.
+    float lfoPhase = 0.0f;
+    float envelopeLevel = 0.0f;
+    float driftPhase = 0.0f;
+    float feedbackState = 0.0f;
+
+    /** TPT state-variable filter with constant coefficients, evaluated inline in the sample loops.
+        highPass uses the arithmetic of juce::dsp::StateVariableTPTFilter; lowPass updates both
+        integrator states by increments that depend only on the previous states and the input,
+        which shortens the per-sample dependency chain (the same filter, up to float rounding). */
+    struct StateVariable
+    {
+        void setup (double sampleRate, float cutoff, float resonance);
+        void reset() { s1 = s2 = 0.0f; }
+
+        float highPass (float x) noexcept
+        {
+            const float yHP = h * (x - s1 * gR2 - s2);
+            const float yBP = yHP * g + s1;
+            s1 = yHP * g + yBP;
+            const float yLP = yBP * g + s2;
+            s2 = yBP * g + yLP;
+            return yHP;
+        }
+
+        // s1' = s1 + 2g yHP, s2' = s2 + 2g yBP and yLP = (s2 + s2') / 2, with yHP and yBP expanded.
+        float lowPass (float x) noexcept
+        {
+            const float step1 = (e1 * x - d11 * s1) - e1 * s2;
+            const float step2 = (e2 * x + d21 * s1) - e2 * s2;
+            const float y = s2 + 0.5f * step2;
+            s1 += step1;
+            s2 += step2;
+            return y;
+        }
+
+        float g = 0.0f, h = 1.0f, gR2 = 0.0f, s1 = 0.0f, s2 = 0.0f;
+        float e1 = 0.0f, d11 = 0.0f, e2 = 0.0f, d21 = 0.0f;
+    };
+
 private:
+    void processChunk (const float* input, float* output, int numSamples, float channelOffset, int sampleOffset);
+    void computePositions (const float* input, int numSamples, float channelOffset, int sampleOffset);
+    void computeCoefficients (int numSamples);
+    void runPhaserAndCompressor (const float* input, int numSamples);
+    void runDirtOutput (float* output, int numSamples);
+    float nextRandom();
+
+    using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+    static void fillFromSmoother (Smoother& smoother, float* destination, int numSamples);
+
     double sampleRate = 44100.0;
+    int capacity = 0;
+
+    // All-pass stage states; the four stages share one cut-off, so one set of coefficients.
+    std::array<float, 4> allpassStages {};
+    float feedbackHighPassState = 0.0f;
+    juce::dsp::DryWetMixer<float> dryWetMixer;
+    float wetProportion = 1.0f;
+    int wetRampRemaining = 0;
+    PeakCompressor dirtCompressor;
+    StateVariable levelMeterFilterIn, levelMeterFilterOut, dirtLowPass;
+
+    Smoother feedbackSmoother, manualSmoother, driftSmoother, dirtMixSmoother, makeupSmoother, vowelSmoother;
+
+    static constexpr float driftRate = 0.35f;
+    float dirtAmount = -1.0f;
+    float smoothedInputLevel = 0.0f, smoothedOutputLevel = 0.0f;
+    float bitDepth = 16.0f;
+    int holdLength = 1, holdCounter = 0;
+    float heldSample = 0.0f;
+    float drive = 1.0f;
+
+    std::mt19937 randomEngine;
+    std::array<int, 5> vowelBag {};
+    bool vowelBagFilled = false;
+    int vowelBagIndex = 0;
+    float vowelTarget = 0.5f;
+
+    // Per-sample work buffers, sized in prepare.
+    std::vector<float> positionBuffer, driftPhaseBuffer, feedbackBuffer, manualBuffer, driftBuffer,
+                       coefficientA, coefficientB, coefficientC, feedbackGainBuffer, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer;
+
+    JUCE_LEAK_DETECTOR (EnvelopePhaserDsp)
 };

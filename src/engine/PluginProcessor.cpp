@@ -39,6 +39,15 @@ int parseControllerNumber (const juce::String& text)
     return negative ? -value : value;
 }
 
+// One step of a second-order section, with the arithmetic of juce::dsp::IIR::Filter::processSample.
+inline float runBiquad (const float* c, float& s1, float& s2, float x) noexcept
+{
+    const float out = (c[0] * x) + s1;
+    s1 = (c[1] * x) - (c[3] * out) + s2;
+    s2 = (c[2] * x) - (c[4] * out);
+    return out;
+}
+
 float peakOf (const juce::AudioBuffer<float>& buffer, int channel)
 {
     return buffer.getNumSamples() > 0 ? buffer.getMagnitude (channel, 0, buffer.getNumSamples()) : 0.0f;
@@ -158,12 +167,10 @@ void MiregliderAudioProcessor::prepareToPlay (double sampleRate, int samplesPerB
     for (auto* filter : { &lowPassLeft, &lowPassRight })
         filter->coefficients = juce::dsp::IIR::Coefficients<float>::makeLowPass (sampleRate, lastLowPassFrequency);
 
-    const juce::dsp::ProcessSpec monoSpec { sampleRate, (juce::uint32) juce::jmax (1, samplesPerBlock), 1 };
+    filterStates = {};
+
     for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
-    {
-        compressor->prepare (monoSpec);
-        compressor->reset();
-    }
+        compressor->prepare (sampleRate);
 
     dryBuffer.setSize (2, juce::jmax (1, samplesPerBlock), false, true, false);
 }
@@ -227,29 +234,36 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     const bool filteredPath = ! bypassed && (highPassActive || lowPassActive);
     const int filteredChannels = juce::jmin (numInputs, 2, buffer.getNumChannels());
 
-    if (filteredPath && numSamples <= dryBuffer.getNumSamples())
+    if (filteredPath && filteredChannels > 0 && numSamples <= dryBuffer.getNumSamples())
     {
         for (int channel = 0; channel < filteredChannels; ++channel)
             dryBuffer.copyFrom (channel, 0, buffer, channel, 0, numSamples);
 
-        auto runFilter = [&] (Filter& filter, int channel)
-        {
-            auto* samples = buffer.getWritePointer (channel);
-            for (int i = 0; i < numSamples; ++i)
-                samples[i] = filter.processSample (samples[i]);
-        };
+        // Both channels and both filters in one loop, so the four recursions overlap.
+        const float* highPass = highPassLeft.coefficients->getRawCoefficients();
+        const float* lowPass = lowPassLeft.coefficients->getRawCoefficients();
+        auto& [hpLeft, hpRight, lpLeft, lpRight] = filterStates;
+        float* left = buffer.getWritePointer (0);
+        float* right = filteredChannels > 1 ? buffer.getWritePointer (1) : nullptr;
 
-        if (highPassActive)
+        for (int i = 0; i < numSamples; ++i)
         {
-            runFilter (highPassLeft, 0);
-            if (filteredChannels > 1)
-                runFilter (highPassRight, 1);
-        }
-        if (lowPassActive)
-        {
-            runFilter (lowPassLeft, 0);
-            if (filteredChannels > 1)
-                runFilter (lowPassRight, 1);
+            float l = left[i];
+            if (highPassActive)
+                l = runBiquad (highPass, hpLeft.s1, hpLeft.s2, l);
+            if (lowPassActive)
+                l = runBiquad (lowPass, lpLeft.s1, lpLeft.s2, l);
+            left[i] = l;
+
+            if (right != nullptr)
+            {
+                float r = right[i];
+                if (highPassActive)
+                    r = runBiquad (highPass, hpRight.s1, hpRight.s2, r);
+                if (lowPassActive)
+                    r = runBiquad (lowPass, lpRight.s1, lpRight.s2, r);
+                right[i] = r;
+            }
         }
     }
     const bool mixAfterPhaser = filteredPath && numSamples <= dryBuffer.getNumSamples();
@@ -327,23 +341,26 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     {
         const float a = outputCompAmount / 100.0f;
         for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
-        {
-            compressor->setThreshold (-6.0f - 18.0f * a);
-            compressor->setRatio (1.0f + 7.0f * a);
-            compressor->setAttack (20.0f - 15.0f * a);
-            compressor->setRelease (150.0f - 100.0f * a);
-        }
+            compressor->set (-6.0f - 18.0f * a, 1.0f + 7.0f * a, 20.0f - 15.0f * a, 150.0f - 100.0f * a);
 
-        auto runCompressor = [&] (juce::dsp::Compressor<float>& compressor, int channel)
-        {
-            auto* samples = buffer.getWritePointer (channel);
-            for (int i = 0; i < numSamples; ++i)
-                samples[i] = compressor.processSample (0, samples[i]);
-        };
         if (numInputs > 0)
-            runCompressor (outputCompressorLeft, 0);
-        if (filteredChannels > 1)
-            runCompressor (outputCompressorRight, 1);
+        {
+            float* left = buffer.getWritePointer (0);
+            if (filteredChannels > 1)
+            {
+                float* right = buffer.getWritePointer (1);
+                for (int i = 0; i < numSamples; ++i)
+                {
+                    left[i] = outputCompressorLeft.process (left[i]);
+                    right[i] = outputCompressorRight.process (right[i]);
+                }
+            }
+            else
+            {
+                for (int i = 0; i < numSamples; ++i)
+                    left[i] = outputCompressorLeft.process (left[i]);
+            }
+        }
     }
 
     if (! bypassed && buffer.getNumChannels() > 0)

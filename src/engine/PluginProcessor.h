@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/EnvelopePhaserDsp.h"
+#include "engine/PeakCompressor.h"
 #include "presets/ProcessorPresetManager.h"
 
 /** The plug-in: parameters, signal chain, state block and MIDI CC mapping. */
@@ -83,7 +84,12 @@ private:
     using Filter = juce::dsp::IIR::Filter<float>;
     Filter highPassLeft, highPassRight, lowPassLeft, lowPassRight;
     float lastHighPassFrequency = 20.0f, lastLowPassFrequency = 20000.0f;
-    juce::dsp::Compressor<float> outputCompressorLeft, outputCompressorRight;
+    PeakCompressor outputCompressorLeft, outputCompressorRight;
+
+    // Running state of the four wet-path filters (high-pass left/right, low-pass left/right); the
+    // filters above hold the coefficients. Kept here so one loop can run all four per sample.
+    struct BiquadState { float s1 = 0.0f, s2 = 0.0f; };
+    std::array<BiquadState, 4> filterStates {};
 
     juce::AudioBuffer<float> dryBuffer;
     std::unique_ptr<RawParameters> raw;

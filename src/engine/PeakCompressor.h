@@ -1,0 +1,39 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <cmath>
+
+/** Peak compressor with the ballistics and gain law of juce::dsp::Compressor (same arithmetic,
+    so the same output), kept inline so that per-sample loops can interleave it with other work. */
+class PeakCompressor
+{
+public:
+    void prepare (double sampleRate);
+    void set (float thresholdDb, float ratio, float attackMs, float releaseMs);
+    void reset() { envelope = 0.0f; }
+
+    float process (float x) noexcept
+    {
+        const float level = std::abs (x);
+        const float cte = level > envelope ? attackCte : releaseCte;
+        envelope = level + cte * (envelope - level);
+        return envelope < threshold ? x : x * std::pow (envelope * thresholdInverse, gainExponent);
+    }
+
+    /** process for a ratio of 4, where the gain (envelope / threshold)^-3/4 is 1 / (sqrt v sqrt sqrt v):
+        correctly rounded square roots instead of powf, equal to it within a few float ulps. */
+    float processAtRatioFour (float x) noexcept
+    {
+        const float level = std::abs (x);
+        const float cte = level > envelope ? attackCte : releaseCte;
+        envelope = level + cte * (envelope - level);
+        const float root = std::sqrt (envelope * thresholdInverse);
+        return envelope < threshold ? x : x / (root * std::sqrt (root));
+    }
+
+private:
+    double expFactor = -2.0 * juce::MathConstants<double>::pi * 1000.0 / 44100.0;
+    float threshold = 1.0f, thresholdInverse = 1.0f, gainExponent = 0.0f;
+    float attackCte = 0.0f, releaseCte = 0.0f, envelope = 0.0f;
+};

@@ -1,0 +1,832 @@
+#include <JuceHeader.h>
+#include <gtest/gtest.h>
+
+#include "engine/EnvelopePhaserDsp.h"
+#include "engine/PluginProcessor.h"
+
+#include <cmath>
+#include <complex>
+#include <set>
+#include <vector>
+
+namespace
+{
+constexpr double rate = 48000.0;
+constexpr int blockSize = 512;
+const double pi = juce::MathConstants<double>::pi;
+
+struct Settings
+{
+    int mode = 0;
+    bool vintage = true;
+    float feedback = 0.0f;
+    float drift = 0.0f;
+    float dirt = 0.0f;
+    float wet = 1.0f;
+    float oscillatorRate = 0.0f;
+    float manual = 0.5f;
+    bool sync = false;
+    int index = 2;
+    double bpm = 120.0;
+    double position = 0.0;
+    bool playing = false;
+    float feedbackCutoff = 10.0f;
+    float attack = 0.99f, release = 0.999f;
+};
+
+void apply (EnvelopePhaserDsp& phaser, const Settings& s)
+{
+    phaser.bypassed = false;
+    phaser.vintageRange = s.vintage;
+    phaser.mode = s.mode;
+    phaser.oscillatorRate = s.oscillatorRate;
+    phaser.attackCoefficient = s.attack;
+    phaser.releaseCoefficient = s.release;
+    phaser.setManualPositionTarget (s.manual);
+    phaser.setFeedbackTarget (s.feedback);
+    phaser.feedbackHighPassCutoff = s.feedbackCutoff;
+    phaser.setWetProportion (s.wet);
+    phaser.tempoSync = s.sync;
+    phaser.syncRateIndex = s.index;
+    phaser.tempoBpm = s.bpm;
+    phaser.hostPosition = s.position;
+    phaser.beatsPerSample = s.bpm > 0.0 ? s.bpm / 60.0 / rate : 0.0;
+    phaser.isPlaying = s.playing;
+    phaser.wasPlaying = s.playing;
+    phaser.setDriftTarget (s.drift);
+    phaser.setCompressorAmount (s.dirt);
+}
+
+std::vector<float> sine (double frequency, int numSamples, float amplitude = 0.5f)
+{
+    std::vector<float> out ((size_t) numSamples);
+    for (int i = 0; i < numSamples; ++i)
+        out[(size_t) i] = amplitude * (float) std::sin (2.0 * pi * frequency * i / rate);
+    return out;
+}
+
+std::vector<float> noise (int numSamples, float amplitude = 0.5f, int seed = 1)
+{
+    juce::Random random (seed);
+    std::vector<float> out ((size_t) numSamples);
+    for (auto& x : out)
+        x = amplitude * (2.0f * random.nextFloat() - 1.0f);
+    return out;
+}
+
+// Runs a whole signal through in blocks, re-applying the settings before each block as the processor does.
+std::vector<float> run (EnvelopePhaserDsp& phaser, const Settings& s, const std::vector<float>& in,
+                        float channel = 0.0f, int block = blockSize)
+{
+    std::vector<float> out (in);
+    for (size_t start = 0; start < out.size(); start += (size_t) block)
+    {
+        apply (phaser, s);
+        const int n = (int) std::min ((size_t) block, out.size() - start);
+        phaser.processBlock (out.data() + start, out.data() + start, n, channel);
+    }
+    return out;
+}
+
+// Amplitude of the component at the given frequency over samples [from, end).
+double amplitudeAt (const std::vector<float>& signal, double frequency, size_t from)
+{
+    std::complex<double> sum;
+    for (size_t i = from; i < signal.size(); ++i)
+        sum += (double) signal[i] * std::polar (1.0, -2.0 * pi * frequency * (double) i / rate);
+    return 2.0 * std::abs (sum) / (double) (signal.size() - from);
+}
+
+std::unique_ptr<EnvelopePhaserDsp> makePhaser()
+{
+    auto phaser = std::make_unique<EnvelopePhaserDsp>();
+    phaser->prepare (rate, blockSize);
+    return phaser;
+}
+
+float triangle (double phase) { return (float) (1.0 - std::abs (2.0 * phase - 1.0)); }
+} // namespace
+
+//==============================================================================
+TEST (EnvelopePhaserDsp, AllPassChainHasFlatMagnitude)
+{
+    Settings s;
+    s.mode = 2;
+    s.manual = 0.37f;
+    for (const double frequency : { 60.0, 250.0, 700.0, 1500.0, 4000.0, 11000.0 })
+    {
+        auto phaser = makePhaser();
+        const auto in = sine (frequency, (int) rate);
+        const auto out = run (*phaser, s, in);
+        const double gain = amplitudeAt (out, frequency, in.size() / 2) / amplitudeAt (in, frequency, in.size() / 2);
+        EXPECT_NEAR (gain, 1.0, 1.0e-3) << frequency << " Hz";
+    }
+}
+
+// Half wet, no feedback, vintage range at position 0: all four stages at 80 Hz. One TPT stage shifts
+// the phase by 2 atan (tan (pi f / fs) / tan (pi fc / fs)); four of them reach 180 and 540 degrees,
+// where dry and wet cancel, at fc tan 22.5 and fc tan 67.5 degrees (prewarped).
+TEST (EnvelopePhaserDsp, NotchesSitWhereFourStagesReach180And540Degrees)
+{
+    Settings s;
+    s.wet = 0.5f;
+    const double stageTan = std::tan (pi * 80.0 / rate);
+
+    for (const double degrees : { 22.5, 67.5 })
+    {
+        const double expected = rate / pi * std::atan (stageTan * std::tan (degrees * pi / 180.0));
+        EXPECT_NEAR (expected, 80.0 * std::tan (degrees * pi / 180.0), 0.01);
+
+        double bestFrequency = 0.0, bestAmplitude = 1.0e9;
+        for (double f = expected * 0.9; f <= expected * 1.1; f += expected * 0.0025)
+        {
+            auto phaser = makePhaser();
+            const auto out = run (*phaser, s, sine (f, (int) (0.8 * rate)));
+            const double amplitude = amplitudeAt (out, f, (size_t) (0.3 * rate));
+            if (amplitude < bestAmplitude)
+            {
+                bestAmplitude = amplitude;
+                bestFrequency = f;
+            }
+        }
+        EXPECT_NEAR (bestFrequency, expected, expected * 0.004) << degrees;
+        EXPECT_LT (bestAmplitude, 0.005) << degrees;
+
+        auto phaser = makePhaser();
+        const auto away = run (*phaser, s, sine (expected * 1.5, (int) (0.8 * rate)));
+        EXPECT_GT (amplitudeAt (away, expected * 1.5, (size_t) (0.3 * rate)), 0.05);
+    }
+}
+
+// The same chain built from the framework's first-order TPT filters, retuned every sample with the
+// exact exp, sin and tan: the core must follow it within float rounding.
+TEST (EnvelopePhaserDsp, CoreMatchesFrameworkStagesRetunedEverySample)
+{
+    for (const bool vintage : { true, false })
+    {
+        Settings s;
+        s.vintage = vintage;
+        s.oscillatorRate = 3.0f;
+        s.feedback = 0.9f;
+        s.drift = 0.8f;
+        s.feedbackCutoff = 300.0f;
+        const float channel = vintage ? 0.0f : 1.0f;
+
+        auto phaser = makePhaser();
+        const auto in = noise ((int) rate);
+        const auto out = run (*phaser, s, in, channel);
+
+        std::array<juce::dsp::FirstOrderTPTFilter<float>, 4> stages;
+        juce::dsp::FirstOrderTPTFilter<float> highPass;
+        const juce::dsp::ProcessSpec spec { rate, 512, 1 };
+        for (auto& stage : stages)
+        {
+            stage.prepare (spec);
+            stage.setType (juce::dsp::FirstOrderTPTFilterType::allpass);
+        }
+        highPass.prepare (spec);
+        highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+        juce::SmoothedValue<float> feedback, drift;
+        feedback.reset (rate, 0.02);
+        feedback.setCurrentAndTargetValue (0.75f);
+        feedback.setTargetValue (s.feedback);
+        drift.reset (rate, 0.02);
+        drift.setCurrentAndTargetValue (0.0f);
+        drift.setTargetValue (s.drift);
+
+        const double low = vintage ? 80.0 : 300.0, high = vintage ? 2200.0 : 6000.0;
+        // The phases accumulate in float, as the core keeps them.
+        float lfo = 0.0f, driftPhase = 0.0f;
+        const auto lfoIncrement = (float) (s.oscillatorRate / rate), driftIncrement = (float) (0.35 / rate);
+        double state = 0.0;
+        double worst = 0.0;
+        for (size_t i = 0; i < in.size(); ++i)
+        {
+            const float fb = feedback.getNextValue(), dr = drift.getNextValue();
+            const double p = triangle (lfo);
+            lfo += lfoIncrement;
+            lfo = lfo >= 1.0f ? lfo - 1.0f : lfo;
+            driftPhase += driftIncrement;
+            driftPhase = driftPhase >= 1.0f ? driftPhase - 1.0f : driftPhase;
+            float q = driftPhase + 0.5f * channel;
+            q = q >= 1.0f ? q - 1.0f : q;
+            const double f = std::exp (std::log (low) + (std::log (high) - std::log (low)) * p);
+                        const double cutoff = f * (1.0 + dr * 0.25 * std::sin (2.0 * pi * q));
+            for (auto& stage : stages)
+                stage.setCutoffFrequency ((float) cutoff);
+            highPass.setCutoffFrequency (s.feedbackCutoff);
+
+            float a = in[i] - (float) state;
+            for (auto& stage : stages)
+                a = stage.processSample (0, a);
+            state = fb * highPass.processSample (0, a);
+            worst = std::max (worst, (double) std::abs (a - out[i]));
+        }
+        EXPECT_LT (worst, 2.0e-4) << (vintage ? "vintage" : "modern");
+    }
+}
+
+TEST (EnvelopePhaserDsp, InlineCompressorAndFiltersMatchFrameworkComponents)
+{
+    const auto in = noise ((int) rate, 0.9f, 7);
+    const juce::dsp::ProcessSpec spec { rate, 512, 1 };
+
+    struct CompressorCase { float threshold, ratio, attack, release; };
+    for (const auto c : { CompressorCase { -30.0f, 4.0f, 10.0f, 100.0f }, CompressorCase { 0.0f, 4.0f, 10.0f, 100.0f },
+                          CompressorCase { -16.8f, 5.2f, 11.0f, 90.0f }, CompressorCase { -24.0f, 8.0f, 5.0f, 50.0f } })
+    {
+        juce::dsp::Compressor<float> reference;
+        reference.prepare (spec);
+        reference.setThreshold (c.threshold);
+        reference.setRatio (c.ratio);
+        reference.setAttack (c.attack);
+        reference.setRelease (c.release);
+        PeakCompressor own;
+        own.prepare (rate);
+        own.set (c.threshold, c.ratio, c.attack, c.release);
+
+        PeakCompressor quarterLaw;
+        quarterLaw.prepare (rate);
+        quarterLaw.set (c.threshold, c.ratio, c.attack, c.release);
+
+        int differing = 0;
+        double worst = 0.0;
+        for (const float x : in)
+        {
+            const float expected = reference.processSample (0, x);
+            differing += expected != own.process (x) ? 1 : 0;
+            if (c.ratio == 4.0f)
+                worst = std::max (worst, std::abs ((double) quarterLaw.processAtRatioFour (x) - expected)
+                                             / std::max (1.0e-30, std::abs ((double) expected)));
+        }
+        EXPECT_EQ (differing, 0) << c.threshold;
+        EXPECT_LT (worst, 4.0 * std::numeric_limits<float>::epsilon()) << c.threshold;
+    }
+
+    struct FilterCase { bool highPass; float cutoff, resonance; };
+    for (const auto c : { FilterCase { true, 80.0f, 0.7071f }, FilterCase { false, 500.0f, 0.5f },
+                          FilterCase { false, 20000.0f, 0.5f }, FilterCase { false, 9750.0f, 0.5f },
+                          FilterCase { false, 80.0f, 0.7071f } })
+    {
+        juce::dsp::StateVariableTPTFilter<float> reference;
+        reference.prepare (spec);
+        reference.setType (c.highPass ? juce::dsp::StateVariableTPTFilterType::highpass
+                                      : juce::dsp::StateVariableTPTFilterType::lowpass);
+        reference.setCutoffFrequency (c.cutoff);
+        reference.setResonance (c.resonance);
+        EnvelopePhaserDsp::StateVariable own;
+        own.setup (rate, c.cutoff, c.resonance);
+
+        // The high-pass keeps the framework's arithmetic; the low-pass is rearranged, so it may
+        // differ by float rounding only.
+        int differing = 0;
+        double worst = 0.0;
+        for (const float x : in)
+        {
+            const float expected = reference.processSample (0, x);
+            const float actual = c.highPass ? own.highPass (x) : own.lowPass (x);
+            differing += expected != actual ? 1 : 0;
+            worst = std::max (worst, (double) std::abs (expected - actual));
+        }
+        if (c.highPass)
+            EXPECT_EQ (differing, 0) << c.cutoff;
+        else
+            EXPECT_LT (worst, 4.0e-6) << c.cutoff;
+    }
+}
+
+TEST (EnvelopePhaserDsp, SaturationTanhMatchesTheLibraryWithinFloatRounding)
+{
+    double worst = 0.0;
+    for (float z = -40.0f; z < 40.0f; z += 3.1e-5f)
+    {
+        const double expected = std::tanh ((double) z);
+        const double error = std::abs ((double) EnvelopePhaserDsp::hyperbolicTangent (z) - expected);
+        worst = std::max (worst, error / std::max (std::abs (expected), 1.0e-30));
+    }
+    EXPECT_LT (worst, 4.0 * std::numeric_limits<float>::epsilon());
+    EXPECT_EQ (EnvelopePhaserDsp::hyperbolicTangent (0.0f), 0.0f);
+    EXPECT_EQ (EnvelopePhaserDsp::hyperbolicTangent (1.0e6f), 1.0f);
+    EXPECT_EQ (EnvelopePhaserDsp::hyperbolicTangent (-1.0e6f), -1.0f);
+    EXPECT_FLOAT_EQ (EnvelopePhaserDsp::hyperbolicTangent (1.0e-20f), 1.0e-20f);
+}
+
+//==============================================================================
+// A constant input passes the all-pass chain unchanged and leaves the 80 Hz level meters silent, so
+// the make-up gain returns to 1 and the output is the static DIRT curve: compressor at -30 dB, 4:1,
+// then tanh (3 y) / tanh 3 on a 12-bit grid; the 500 Hz low-pass passes DC.
+TEST (EnvelopePhaserDsp, DirtAtFullOnConstantInputFollowsStaticCurve)
+{
+    for (const float level : { 0.5f, -0.25f, 0.9f, 0.01f })
+    {
+        Settings s;
+        s.dirt = 100.0f;
+        auto phaser = makePhaser();
+        const auto out = run (*phaser, s, std::vector<float> ((size_t) (4 * rate), level));
+
+        const double threshold = std::pow (10.0, -30.0 / 20.0);
+        const double magnitude = std::abs (level);
+        const double compressed = magnitude < threshold ? level : level * std::pow (magnitude / threshold, 0.25 - 1.0);
+        const double saturated = std::tanh (3.0 * compressed) / std::tanh (3.0);
+        const double expected = std::round (saturated * 2048.0) / 2048.0;
+
+        EXPECT_NEAR (out.back(), expected, 1.0e-5) << level;
+        EXPECT_NEAR (out.back() * 2048.0f, std::round (out.back() * 2048.0f), 1.0e-2) << level;
+    }
+}
+
+// With eight-sample holds at 48 kHz, a 6 kHz sine is caught at the same phase every period, so after
+// the low-pass nothing but a constant is left; any other hold length would leave an alias tone.
+TEST (EnvelopePhaserDsp, DirtAtFullHoldsEachValueForEightSamples)
+{
+    Settings s;
+    s.dirt = 100.0f;
+    s.feedback = 0.0f;
+    auto phaser = makePhaser();
+    const auto out = run (*phaser, s, sine (6000.0, (int) (2 * rate)));
+
+    float lowest = 1.0f, highest = -1.0f;
+    for (size_t i = out.size() - 4800; i < out.size(); ++i)
+    {
+        lowest = std::min (lowest, out[i]);
+        highest = std::max (highest, out[i]);
+    }
+    EXPECT_LT (highest - lowest, 2.0e-3f);
+
+    // Control: a 5 kHz sine leaves a 1 kHz alias through the same chain.
+    auto other = makePhaser();
+    const auto aliased = run (*other, s, sine (5000.0, (int) (2 * rate)));
+    EXPECT_GT (amplitudeAt (aliased, 1000.0, aliased.size() / 2), 0.01);
+}
+
+// The DIRT low-pass (500 Hz, resonance 0.5, i.e. two real poles at the cut-off) gives 1 / |1 - r^2 + 2jr|
+// at r = f / 500: 0.8 at 250 Hz and 0.2 at 1 kHz; the eight-sample hold adds its sinc droop.
+TEST (EnvelopePhaserDsp, DirtAtFullLowPassesAt500Hz)
+{
+    Settings s;
+    s.dirt = 100.0f;
+    auto fundamental = [&s] (double frequency)
+    {
+        auto phaser = makePhaser();
+        const auto out = run (*phaser, s, sine (frequency, (int) (3 * rate), 0.1f));
+        return amplitudeAt (out, frequency, out.size() / 2);
+    };
+    auto lowPass = [] (double f) { const double r = f / 500.0; return 1.0 / std::abs (std::complex<double> (1.0 - r * r, 2.0 * r)); };
+    auto holdDroop = [] (double f) { const double x = pi * f / 6000.0; return std::sin (x) / x; };
+
+    const double measured = fundamental (1000.0) / fundamental (250.0);
+    const double expected = (lowPass (1000.0) * holdDroop (1000.0)) / (lowPass (250.0) * holdDroop (250.0));
+    EXPECT_NEAR (measured, expected, expected * 0.1);
+}
+
+TEST (EnvelopePhaserDsp, DirtBackAtZeroReturnsTheCleanSignalExactly)
+{
+    Settings clean;
+    clean.oscillatorRate = 0.7f;
+    clean.feedback = 0.6f;
+    clean.drift = 0.4f;
+    Settings dirty = clean;
+    dirty.dirt = 100.0f;
+
+    auto reference = makePhaser();
+    auto phaser = makePhaser();
+    const auto in = noise ((int) rate, 0.5f, 3);
+    const int half = (int) in.size() / 2;
+
+    std::vector<float> first (in.begin(), in.begin() + half), second (in.begin() + half, in.end());
+    const auto referenceFirst = run (*reference, clean, first);
+    const auto dirtyFirst = run (*phaser, dirty, first);
+    EXPECT_GT (std::abs (referenceFirst.back() - dirtyFirst.back()) + std::abs (referenceFirst[1000] - dirtyFirst[1000]), 0.0f);
+
+    const auto referenceSecond = run (*reference, clean, second);
+    const auto cleanedSecond = run (*phaser, clean, second);
+    const size_t settled = (size_t) (0.05 * rate);
+    for (size_t i = settled; i < second.size(); ++i)
+        ASSERT_EQ (referenceSecond[i], cleanedSecond[i]) << i;
+}
+
+// The mixer ramps its gains over 50 ms (2400 samples at 48 kHz) after each change of the wet proportion.
+TEST (EnvelopePhaserDsp, WetProportionRampsAndSettles)
+{
+    Settings wet;
+    wet.oscillatorRate = 0.5f;
+    wet.feedback = 0.7f;
+    wet.drift = 0.3f;
+    Settings dry = wet;
+    dry.wet = 0.0f;
+
+    auto reference = makePhaser();
+    auto phaser = makePhaser();
+    const auto in = noise (3 * 4800, 0.5f, 23);
+    std::vector<float> first (in.begin(), in.begin() + 4800), second (in.begin() + 4800, in.begin() + 9600),
+                       third (in.begin() + 9600, in.end());
+
+    EXPECT_EQ (run (*phaser, wet, first), run (*reference, wet, first));
+
+    const auto dryOut = run (*phaser, dry, second);
+    run (*reference, wet, second);
+    EXPECT_NE (dryOut[100], second[100]);
+    for (size_t i = 2400; i < dryOut.size(); ++i)
+        ASSERT_EQ (dryOut[i], second[i]) << i;
+
+    const auto back = run (*phaser, wet, third);
+    const auto stayed = run (*reference, wet, third);
+    EXPECT_NE (back[100], stayed[100]);
+    for (size_t i = 2400; i < back.size(); ++i)
+        ASSERT_EQ (back[i], stayed[i]) << i;
+}
+
+//==============================================================================
+TEST (EnvelopePhaserDsp, BypassCopiesAndFreezesEverything)
+{
+    Settings s;
+    s.oscillatorRate = 2.0f;
+    s.feedback = 0.5f;
+    s.drift = 0.5f;
+    s.dirt = 40.0f;
+    auto bypassedPhaser = makePhaser();
+    auto reference = makePhaser();
+    const auto in = noise (4096, 0.5f, 5);
+
+    run (*bypassedPhaser, s, in);
+    run (*reference, s, in);
+    const float phaseBefore = bypassedPhaser->lfoPhase;
+    const float sweepBefore = bypassedPhaser->sweepPosition;
+
+    std::vector<float> out (in.size(), 0.0f);
+    for (int block = 0; block < 20; ++block)
+    {
+        apply (*bypassedPhaser, s);
+        bypassedPhaser->bypassed = true;
+        bypassedPhaser->processBlock (in.data(), out.data(), (int) in.size(), 0.0f);
+        ASSERT_EQ (out, in);
+    }
+    EXPECT_EQ (bypassedPhaser->lfoPhase, phaseBefore);
+    EXPECT_EQ (bypassedPhaser->sweepPosition, sweepBefore);
+
+    const auto resumed = run (*bypassedPhaser, s, in);
+    const auto continued = run (*reference, s, in);
+    EXPECT_EQ (resumed, continued);
+}
+
+TEST (EnvelopePhaserDsp, ZeroLengthBlockChangesNothing)
+{
+    Settings s;
+    s.oscillatorRate = 1.0f;
+    s.feedback = 0.7f;
+    s.dirt = 60.0f;
+    auto phaser = makePhaser();
+    auto reference = makePhaser();
+    const auto in = noise (8192, 0.5f, 9);
+    run (*phaser, s, in);
+    run (*reference, s, in);
+
+    for (int i = 0; i < 5; ++i)
+    {
+        apply (*phaser, s);
+        phaser->processBlock (in.data(), nullptr, 0, 0.0f);
+    }
+    EXPECT_EQ (run (*phaser, s, in), run (*reference, s, in));
+}
+
+TEST (EnvelopePhaserDsp, BlocksLargerThanPreparedAreProcessedLikeSmallOnes)
+{
+    Settings s;
+    s.oscillatorRate = 1.5f;
+    s.feedback = 0.8f;
+    s.drift = 0.3f;
+    s.dirt = 30.0f;
+    auto large = makePhaser();
+    auto small = makePhaser();
+    const auto in = noise (20000, 0.5f, 11);
+    const auto outLarge = run (*large, s, in, 0.0f, 20000);
+    const auto outSmall = run (*small, s, in, 0.0f, 8192);
+    EXPECT_EQ (outLarge, outSmall);
+    for (const float x : outLarge)
+        ASSERT_TRUE (std::isfinite (x));
+}
+
+//==============================================================================
+TEST (EnvelopePhaserDsp, FreeOscillatorRisesInTwoAndAHalfSecondsAt02Hz)
+{
+    Settings s;
+    s.oscillatorRate = 0.2f;
+    auto phaser = makePhaser();
+
+    std::vector<float> one (1, 0.0f);
+    run (*phaser, s, one);
+    EXPECT_EQ (phaser->sweepPosition, 0.0f);
+
+    // After the first sample, n more samples end on the position of sample n. The phase is a float
+    // summed once per sample, so each addition may round by half an ulp of a value below 1 (2^-25).
+    int elapsed = 0;
+    auto positionAfter = [&] (double seconds)
+    {
+        const auto n = (int) std::llround (seconds * rate);
+        elapsed += n;
+        run (*phaser, s, std::vector<float> ((size_t) n, 0.0f), 0.0f, 480);
+        return phaser->sweepPosition;
+    };
+    for (const float expected : { 0.5f, 1.0f, 0.5f, 0.0f })
+    {
+        const float p = positionAfter (1.25);
+        EXPECT_NEAR (p, expected, 2.0f * (float) elapsed * 0x1.0p-25f) << elapsed;
+    }
+}
+
+TEST (EnvelopePhaserDsp, SyncedOscillatorFollowsHostPositionWhilePlaying)
+{
+    Settings s;
+    s.sync = true;
+    s.index = 3;
+    s.position = 2.0;
+    s.playing = true;
+    s.oscillatorRate = 4.0f;
+    auto phaser = makePhaser();
+
+    for (int block = 0; block < 3; ++block)
+    {
+        run (*phaser, s, std::vector<float> (1, 0.0f));
+        EXPECT_EQ (phaser->sweepPosition, 0.5f);
+    }
+    run (*phaser, s, std::vector<float> (blockSize, 0.0f));
+    EXPECT_EQ (phaser->sweepPosition, 0.5f);
+    // Every sample of the block restarted from 0.25; only the last increment remains.
+    EXPECT_NEAR (phaser->lfoPhase, 0.25f + (float) (120.0 / 60.0 / 8.0 / rate), 1.0e-7f);
+}
+
+TEST (EnvelopePhaserDsp, SyncedOscillatorRunsAtTempoWhileHostIsStopped)
+{
+    Settings s;
+    s.sync = true;
+    s.index = 0;
+    s.bpm = 120.0;
+    s.oscillatorRate = 0.01f;
+    auto phaser = makePhaser();
+    run (*phaser, s, std::vector<float> (1, 0.0f));
+    EXPECT_EQ (phaser->sweepPosition, 0.0f);
+
+    const std::vector<float> quarterCycle ((size_t) (0.125 * rate), 0.0f);
+    const float expected[] = { 0.5f, 1.0f, 0.5f, 0.0f, 0.5f };
+    for (const float p : expected)
+    {
+        run (*phaser, s, quarterCycle);
+        EXPECT_NEAR (phaser->sweepPosition, p, 1.0e-3f);
+    }
+}
+
+TEST (EnvelopePhaserDsp, NegativeHostPositionGivesPositionAtOrBelowZero)
+{
+    for (const double position : { -0.5, -1.0, -3.7, -1000.25 })
+    {
+        Settings s;
+        s.sync = true;
+        s.index = 3;
+        s.position = position;
+        s.playing = true;
+        auto phaser = makePhaser();
+        const auto out = run (*phaser, s, noise (blockSize));
+        const double phase = std::fmod (position / 8.0, 1.0);
+        EXPECT_LE (phaser->sweepPosition, 0.0f) << position;
+        EXPECT_FLOAT_EQ (phaser->sweepPosition, triangle (phase)) << position;
+        for (const float x : out)
+            ASSERT_TRUE (std::isfinite (x));
+    }
+}
+
+TEST (EnvelopePhaserDsp, EnvelopePositionIsFifteenTimesTheFollower)
+{
+    Settings s;
+    s.mode = 1;
+    s.attack = (float) std::exp (-1.0 / (1.0 * 0.001 * rate));
+    s.release = (float) std::exp (-1.0 / (50.0 * 0.001 * rate));
+
+    auto phaser = makePhaser();
+    run (*phaser, s, std::vector<float> ((size_t) rate, -0.02f));
+    EXPECT_NEAR (phaser->envelopeLevel, 0.02f, 1.0e-5f);
+    EXPECT_NEAR (phaser->sweepPosition, 0.3f, 1.0e-4f);
+
+    // One release step from a known level.
+    const float level = phaser->envelopeLevel;
+    run (*phaser, s, std::vector<float> (1, 0.0f));
+    EXPECT_FLOAT_EQ (phaser->envelopeLevel, s.release * level);
+    EXPECT_FLOAT_EQ (phaser->sweepPosition, std::min (1.0f, 15.0f * phaser->envelopeLevel));
+
+    auto loud = makePhaser();
+    run (*loud, s, sine (440.0, (int) (0.2 * rate), 0.5f));
+    EXPECT_EQ (loud->sweepPosition, 1.0f);
+}
+
+TEST (EnvelopePhaserDsp, ManualPositionWalksBetweenVowels)
+{
+    struct Case { float manual, position; int current, next; float weight; };
+    const Case cases[] = { { 0.5f, 0.35f, 2, 3, 0.5f }, { 0.0f, 0.85f, 0, 1, 1.0f }, { 0.2f, 0.45f, 1, 2, 1.0f },
+                           { 0.9f, 0.55f, 4, 0, 0.5f }, { 1.0f, 0.85f, 0, 1, 1.0f }, { 0.7f, 0.4f, 3, 4, 0.5f } };
+    for (const auto& c : cases)
+    {
+        Settings s;
+        s.mode = 2;
+        s.manual = c.manual;
+        auto phaser = makePhaser();
+        run (*phaser, s, std::vector<float> ((size_t) (0.05 * rate), 0.0f));
+        EXPECT_NEAR (phaser->sweepPosition, c.position, 1.0e-5f) << c.manual;
+        EXPECT_EQ (phaser->currentVowelIndex, c.current) << c.manual;
+        EXPECT_EQ (phaser->nextVowelIndex, c.next) << c.manual;
+        EXPECT_NEAR (phaser->vowelWeight, c.weight, 1.0e-5f) << c.manual;
+    }
+}
+
+// Index 2 is half a beat: 12000 samples at 120 bpm and 48 kHz.
+TEST (EnvelopePhaserDsp, TempoLockedVowelsStepOnTheGridInShuffledBags)
+{
+    Settings s;
+    s.mode = 2;
+    s.sync = true;
+    s.index = 2;
+    s.playing = true;
+    auto phaser = makePhaser();
+
+    const int block = 100;
+    const double beatsPerSample = 120.0 / 60.0 / rate;
+    std::vector<int> vowels;
+    std::vector<float> silence (block, 0.0f);
+    for (int k = 0; k < 60 * 120; ++k)
+    {
+        s.position = k * block * beatsPerSample;
+        const int stepBefore = phaser->lastVowelStep;
+        run (*phaser, s, silence);
+        const int lastSample = k * block + block - 1;
+        ASSERT_EQ (phaser->lastVowelStep, lastSample / 12000) << k;
+        if (phaser->lastVowelStep != stepBefore)
+            vowels.push_back (phaser->currentVowelIndex);
+        ASSERT_FLOAT_EQ (phaser->sweepPosition, EnvelopePhaserDsp::vowelPositions[(size_t) phaser->currentVowelIndex]);
+        ASSERT_FLOAT_EQ (phaser->vowelWeight, 1.0f);
+    }
+
+    ASSERT_EQ (vowels.size(), 60u);
+    for (size_t bag = 0; bag + 5 <= vowels.size(); bag += 5)
+    {
+        const std::set<int> distinct (vowels.begin() + (long) bag, vowels.begin() + (long) bag + 5);
+        EXPECT_EQ (distinct, (std::set<int> { 0, 1, 2, 3, 4 })) << bag;
+    }
+    for (size_t i = 1; i < vowels.size(); ++i)
+        EXPECT_NE (vowels[i], vowels[i - 1]) << i;
+
+    // Stopped, no step is taken; a reset grid step draws a new vowel on restart at the same place.
+    const int resting = phaser->currentVowelIndex;
+    s.playing = false;
+    run (*phaser, s, std::vector<float> (30000, 0.0f));
+    EXPECT_EQ (phaser->currentVowelIndex, resting);
+    phaser->lastVowelStep = -1;
+    s.playing = true;
+    run (*phaser, s, silence);
+    EXPECT_NE (phaser->currentVowelIndex, resting);
+}
+
+TEST (EnvelopePhaserDsp, InstancesDrawTheirOwnVowelSequences)
+{
+    Settings s;
+    s.mode = 2;
+    s.sync = true;
+    s.index = 0;
+    s.playing = true;
+    EnvelopePhaserDsp left, right;
+    left.prepare (rate, blockSize);
+    right.prepare (rate, blockSize);
+
+    std::vector<int> leftVowels, rightVowels;
+    const double beatsPerSample = 120.0 / 60.0 / rate;
+    for (int k = 0; k < 200; ++k)
+    {
+        s.position = k * 3000 * beatsPerSample;
+        run (left, s, std::vector<float> (3000, 0.0f));
+        run (right, s, std::vector<float> (3000, 0.0f));
+        leftVowels.push_back (left.currentVowelIndex);
+        rightVowels.push_back (right.currentVowelIndex);
+    }
+    EXPECT_NE (leftVowels, rightVowels);
+}
+
+TEST (EnvelopePhaserDsp, DriftSeparatesLeftAndRightOnlyWhenSet)
+{
+    for (const float drift : { 0.0f, 0.5f })
+    {
+        Settings s;
+        s.oscillatorRate = 0.3f;
+        s.feedback = 0.7f;
+        s.drift = drift;
+        s.dirt = 20.0f;
+        auto left = makePhaser();
+        auto right = makePhaser();
+        const auto in = noise ((int) rate, 0.5f, 13);
+        const auto outLeft = run (*left, s, in, 0.0f);
+        const auto outRight = run (*right, s, in, 1.0f);
+
+        double difference = 0.0;
+        for (size_t i = 0; i < in.size(); ++i)
+            difference = std::max (difference, (double) std::abs (outLeft[i] - outRight[i]));
+        if (drift == 0.0f)
+            EXPECT_EQ (difference, 0.0);
+        else
+            EXPECT_GT (difference, 0.01);
+    }
+}
+
+TEST (EnvelopePhaserDsp, OutputStaysFiniteWhenEverySettingJumpsBetweenExtremes)
+{
+    for (const double sampleRate : { 22050.0, 48000.0, 192000.0 })
+    {
+        EnvelopePhaserDsp phaser;
+        phaser.prepare (sampleRate, 256);
+        juce::Random random (42);
+        std::vector<float> block (256);
+
+        for (int k = 0; k < 1500; ++k)
+        {
+            auto pick = [&random] (auto a, auto b) { return random.nextBool() ? a : b; };
+            phaser.mode = random.nextInt ({ -1, 4 });
+            phaser.vintageRange = random.nextBool();
+            phaser.oscillatorRate = pick (0.01f, 5.0f);
+            phaser.attackCoefficient = (float) std::exp (-1.0 / (pick (0.1, 500.0) * 0.001 * sampleRate));
+            phaser.releaseCoefficient = (float) std::exp (-1.0 / (pick (10.0, 2000.0) * 0.001 * sampleRate));
+            phaser.setManualPositionTarget (pick (0.0f, 1.0f));
+            phaser.setFeedbackTarget (pick (0.0f, 0.99f));
+            phaser.feedbackHighPassCutoff = pick (10.0f, 5000.0f);
+            phaser.setWetProportion (pick (0.0f, 1.0f));
+            phaser.tempoSync = random.nextBool();
+            phaser.syncRateIndex = random.nextInt ({ -1, 8 });
+            phaser.tempoBpm = pick (0.0, 999.0);
+            phaser.hostPosition = pick (-1.0e4, 1.0e6) * random.nextDouble();
+            phaser.beatsPerSample = phaser.tempoBpm / 60.0 / sampleRate;
+            phaser.isPlaying = random.nextBool();
+            phaser.setDriftTarget (pick (0.0f, 1.0f));
+            phaser.setCompressorAmount (pick (0.0f, 100.0f));
+
+            const float amplitude = pick (1.0e-6f, pick (1.0f, 8.0f));
+            for (auto& x : block)
+                x = amplitude * (2.0f * random.nextFloat() - 1.0f);
+            const int n = random.nextInt ({ 0, 257 });
+            phaser.processBlock (block.data(), block.data(), n, (float) (k % 2));
+            for (int i = 0; i < n; ++i)
+                ASSERT_TRUE (std::isfinite (block[(size_t) i])) << sampleRate << " block " << k;
+            ASSERT_TRUE (std::isfinite (phaser.sweepPosition));
+        }
+    }
+}
+
+//==============================================================================
+namespace
+{
+struct TransportHead : juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setBpm (120.0);
+        info.setPpqPosition (position);
+        info.setIsPlaying (playing);
+        return info;
+    }
+
+    double position = 0.0;
+    bool playing = true;
+};
+} // namespace
+
+TEST (EnvelopePhaserDsp, ProcessorResetsTheVowelGridWhenTransportStops)
+{
+    MiregliderAudioProcessor processor;
+    processor.setPlayConfigDetails (2, 2, rate, blockSize);
+    processor.apvts.getParameter ("mode")->setValueNotifyingHost (1.0f);
+    processor.apvts.getParameter ("tempo_sync")->setValueNotifyingHost (1.0f);
+    processor.prepareToPlay (rate, blockSize);
+
+    TransportHead head;
+    processor.setPlayHead (&head);
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+
+    for (int block = 0; block < 200; ++block)
+    {
+        buffer.clear();
+        head.position = block * blockSize * 120.0 / 60.0 / rate;
+        processor.processBlock (buffer, midi);
+    }
+    EXPECT_GE (processor.phaserLeft.lastVowelStep, 0);
+    EXPECT_GE (processor.phaserRight.lastVowelStep, 0);
+
+    head.playing = false;
+    buffer.clear();
+    processor.processBlock (buffer, midi);
+    EXPECT_EQ (processor.phaserLeft.lastVowelStep, -1);
+    EXPECT_EQ (processor.phaserRight.lastVowelStep, -1);
+
+    // The next grid step after the restart draws a new vowel.
+    const int resting = processor.phaserLeft.currentVowelIndex;
+    head.playing = true;
+    buffer.clear();
+    processor.processBlock (buffer, midi);
+    EXPECT_GE (processor.phaserLeft.lastVowelStep, 0);
+    EXPECT_NE (processor.phaserLeft.currentVowelIndex, resting);
+    processor.setPlayHead (nullptr);
+}
