@@ -701,3 +701,34 @@ TEST_F (ProcessorChainTest, ControlChangesTakeEffectBeforeTheBlocksAudio)
     EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), 0.0f);
     EXPECT_TRUE (bitIdentical (audio, input));
 }
+
+namespace
+{
+TEST_F (ProcessorChainTest, BlocksLongerThanPreparedRunAsSlicesOfThePreparedSize)
+{
+    // Every stage that keeps state between blocks is on: the filtered path, DIRT and the compressor.
+    auto configure = [] (MiregliderAudioProcessor& p)
+    {
+        setParameter (p, "hpFilter", 150.0f);
+        setParameter (p, "lpFilter", 9000.0f);
+        setParameter (p, "mix", 60.0f);
+        setParameter (p, "compressor_amount", 40.0f);
+        setParameter (p, "outputComp", 50.0f);
+    };
+    const auto input = makeNoise (2, blockSize * 5 + 123, 0.7f, 77);
+
+    configure (*processor);
+    const auto sliced = runThrough (*processor, input);
+
+    auto oversized = std::make_unique<MiregliderAudioProcessor>();
+    oversized->prepareToPlay (sampleRate, blockSize);
+    configure (*oversized);
+    auto whole = input;
+    juce::MidiBuffer midi;
+    oversized->processBlock (whole, midi);
+
+    EXPECT_EQ (maxDifference (whole, sliced), 0.0f);
+    EXPECT_FLOAT_EQ (oversized->inputLevelLeft.load(), peakOf (input, 0));
+    EXPECT_FLOAT_EQ (oversized->outputLevelRight.load(), peakOf (whole, 1));
+}
+} // namespace

@@ -208,6 +208,34 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
             handleControlChange (message.getControllerNumber(), message.getControllerValue());
     }
 
+    // A host may send more samples than it announced; such a block runs in slices that fit the
+    // buffers sized in prepareToPlay, and the meters show the loudest slice.
+    const int capacity = dryBuffer.getNumSamples();
+    if (buffer.getNumSamples() <= capacity)
+    {
+        processSlice (buffer, 0);
+        return;
+    }
+
+    float levels[4] {};
+    for (int start = 0; start < buffer.getNumSamples(); start += capacity)
+    {
+        juce::AudioBuffer<float> slice (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start,
+                                        juce::jmin (capacity, buffer.getNumSamples() - start));
+        processSlice (slice, start);
+
+        const float sliceLevels[] { inputLevelLeft.load(), inputLevelRight.load(), outputLevelLeft.load(), outputLevelRight.load() };
+        for (int i = 0; i < 4; ++i)
+            levels[i] = juce::jmax (levels[i], sliceLevels[i]);
+    }
+    inputLevelLeft.store (levels[0]);
+    inputLevelRight.store (levels[1]);
+    outputLevelLeft.store (levels[2]);
+    outputLevelRight.store (levels[3]);
+}
+
+void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock)
+{
     const int numInputs = getTotalNumInputChannels();
     const int numOutputs = getTotalNumOutputChannels();
     const int numSamples = buffer.getNumSamples();
@@ -234,7 +262,7 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     const bool filteredPath = ! bypassed && (highPassActive || lowPassActive);
     const int filteredChannels = juce::jmin (numInputs, 2, buffer.getNumChannels());
 
-    if (filteredPath && filteredChannels > 0 && numSamples <= dryBuffer.getNumSamples())
+    if (filteredPath && filteredChannels > 0)
     {
         for (int channel = 0; channel < filteredChannels; ++channel)
             dryBuffer.copyFrom (channel, 0, buffer, channel, 0, numSamples);
@@ -266,7 +294,6 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
             }
         }
     }
-    const bool mixAfterPhaser = filteredPath && numSamples <= dryBuffer.getNumSamples();
 
     double bpm = 120.0, position = 0.0;
     bool playing = false;
@@ -279,6 +306,8 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
             playing = info->getIsPlaying();
         }
     }
+    if (playing && offsetInBlock > 0 && currentSampleRate > 0.0)
+        position += offsetInBlock / currentSampleRate * bpm / 60.0;
     currentBpm = bpm;
     currentPpqPosition.store (position);
 
@@ -294,7 +323,7 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
         phaser.setManualPositionTarget (juce::jlimit (0.0f, 1.0f, p.phasePosition->load() / 100.0f));
         phaser.setFeedbackTarget (juce::jlimit (0.0f, 0.99f, p.feedbackDepth->load() / 100.0f));
         phaser.feedbackHighPassCutoff = p.feedbackHpfCutoff->load();
-        phaser.setWetProportion (mixAfterPhaser ? 1.0f : juce::jlimit (0.0f, 1.0f, mixProportion));
+        phaser.setWetProportion (filteredPath ? 1.0f : juce::jlimit (0.0f, 1.0f, mixProportion));
         phaser.tempoSync = p.tempoSync->load() > 0.5f;
         phaser.syncRateIndex = (int) p.syncRate->load();
         phaser.tempoBpm = bpm;
@@ -325,7 +354,7 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
         buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
     }
 
-    if (mixAfterPhaser)
+    if (filteredPath)
     {
         const float wet = mixProportion;
         for (int channel = 0; channel < filteredChannels; ++channel)

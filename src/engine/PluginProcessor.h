@@ -75,6 +75,7 @@ public:
 private:
     struct RawParameters;
 
+    void processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock);
     void handleControlChange (int controller, int value);
     bool captureMidiLearn (int controller);
     void applyNormalisedValue (juce::StringRef parameterId, float normalised);
