@@ -732,3 +732,17 @@ TEST_F (ProcessorChainTest, BlocksLongerThanPreparedRunAsSlicesOfThePreparedSize
     EXPECT_FLOAT_EQ (oversized->outputLevelRight.load(), peakOf (whole, 1));
 }
 } // namespace
+
+namespace
+{
+TEST_F (ProcessorChainTest, AProcessorNeverPreparedPassesAudioUntouched)
+{
+    MiregliderAudioProcessor unprepared;
+    setParameter (unprepared, "hpFilter", 300.0f);
+    auto audio = makeNoise (2, 64, 0.5f, 3);
+    const auto input = audio;
+    juce::MidiBuffer midi;
+    unprepared.processBlock (audio, midi);
+    EXPECT_EQ (maxDifference (audio, input), 0.0f);
+}
+} // namespace

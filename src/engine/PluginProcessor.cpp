@@ -211,6 +211,9 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     // A host may send more samples than it announced; such a block runs in slices that fit the
     // buffers sized in prepareToPlay, and the meters show the loudest slice.
     const int capacity = dryBuffer.getNumSamples();
+    if (capacity == 0)
+        return; // not prepared yet: the audio passes untouched
+
     if (buffer.getNumSamples() <= capacity)
     {
         processSlice (buffer, 0);
