@@ -10,14 +10,6 @@ using namespace ovalmist::test;
 
 namespace
 {
-std::string fileBytes (const juce::File& file)
-{
-    juce::MemoryBlock data;
-    if (! file.loadFileAsData (data))
-        return "<unreadable>";
-    return { static_cast<const char*> (data.getData()), data.getSize() };
-}
-
 std::string expectedMappingFile (std::initializer_list<std::pair<const char*, int>> entries)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n";

@@ -50,23 +50,7 @@ const std::vector<ParameterRow>& parameterTable()
     return rows;
 }
 
-class ParametersTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        clearPresetsFolder();
-        processor = std::make_unique<MiregliderAudioProcessor>();
-    }
-
-    void TearDown() override
-    {
-        processor.reset();
-        clearPresetsFolder();
-    }
-
-    std::unique_ptr<MiregliderAudioProcessor> processor;
-};
+using ParametersTest = FreshProcessorTest;
 } // namespace
 
 TEST_F (ParametersTest, NineteenParametersInOrderWithIdsNamesRangesAndDefaults)

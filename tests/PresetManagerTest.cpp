@@ -11,14 +11,6 @@ using namespace ovalmist::test;
 
 namespace
 {
-std::string fileBytes (const juce::File& file)
-{
-    juce::MemoryBlock data;
-    if (! file.loadFileAsData (data))
-        return "<unreadable>";
-    return { static_cast<const char*> (data.getData()), data.getSize() };
-}
-
 std::string bytesOf (const juce::MemoryBlock& block) { return { static_cast<const char*> (block.getData()), block.getSize() }; }
 
 void writeBytes (const juce::File& file, const std::string& bytes)

@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include <gtest/gtest.h>
+
+#include "TestUserFolder.h"
 #include "engine/PluginProcessor.h"
 
 // Readable failure messages for the framework types the tests compare.
@@ -49,6 +52,34 @@ inline juce::MemoryBlock stateOf (MiregliderAudioProcessor& processor)
     processor.getStateInformation (block);
     return block;
 }
+
+/** The whole content of a file, or a marker when it cannot be read. */
+inline std::string fileBytes (const juce::File& file)
+{
+    juce::MemoryBlock data;
+    if (! file.loadFileAsData (data))
+        return "<unreadable>";
+    return { static_cast<const char*> (data.getData()), data.getSize() };
+}
+
+/** A fresh processor over an empty presets folder for every test. */
+class FreshProcessorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clearPresetsFolder();
+        processor = std::make_unique<MiregliderAudioProcessor>();
+    }
+
+    void TearDown() override
+    {
+        processor.reset();
+        clearPresetsFolder();
+    }
+
+    std::unique_ptr<MiregliderAudioProcessor> processor;
+};
 
 /** Runs queued message-thread work (async updates, posted callbacks). */
 inline void pumpMessages (int milliseconds = 30)

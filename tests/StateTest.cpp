@@ -32,21 +32,9 @@ juce::uint32 readLittleEndian (const juce::MemoryBlock& block, size_t offset)
     return (juce::uint32) bytes[0] | ((juce::uint32) bytes[1] << 8) | ((juce::uint32) bytes[2] << 16) | ((juce::uint32) bytes[3] << 24);
 }
 
-class StateTest : public ::testing::Test
+class StateTest : public FreshProcessorTest
 {
 protected:
-    void SetUp() override
-    {
-        clearPresetsFolder();
-        processor = std::make_unique<MiregliderAudioProcessor>();
-    }
-
-    void TearDown() override
-    {
-        processor.reset();
-        clearPresetsFolder();
-    }
-
     void restore (const juce::MemoryBlock& block)
     {
         processor->setStateInformation (block.getData(), (int) block.getSize());
@@ -60,8 +48,6 @@ protected:
         processor->apvts.copyState(); // flushes the value into the tree, recording the undo step
         processor->undoManager.beginNewTransaction();
     }
-
-    std::unique_ptr<MiregliderAudioProcessor> processor;
 };
 } // namespace
 
