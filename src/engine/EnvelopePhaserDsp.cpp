@@ -191,7 +191,8 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     }
 
     for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer,
-                          &coefficientA, &coefficientB, &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer })
+                          &coefficientA, &coefficientB, &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer,
+                          &lowPassInputBuffer })
         buffer->assign ((size_t) capacity, 0.0f);
     // One more slot: the held values of a block follow the one held from before it.
     dirtyBuffer.assign ((size_t) capacity + 1, 0.0f);
@@ -274,28 +275,86 @@ void EnvelopePhaserDsp::processBlock (const float* input, float* output, int num
         return;
     }
 
-    const float channelOffset = wrapPhase (0.5f * channel - std::floor (0.5f * channel));
+    channelOffset = wrapPhase (0.5f * channel - std::floor (0.5f * channel));
     for (int offset = 0; offset < numSamples; offset += capacity)
-        processChunk (input + offset, output + offset, juce::jmin (capacity, numSamples - offset), channelOffset, offset);
+        processChunk (*this, *this, input + offset, input + offset, output + offset, output + offset,
+                      juce::jmin (capacity, numSamples - offset), offset);
 }
 
-void EnvelopePhaserDsp::processChunk (const float* input, float* output, int numSamples, float channelOffset, int sampleOffset)
+void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                                       float* leftSamples, float* rightSamples, int numSamples)
+{
+    jassert (&left != &right);
+
+    // Chunks must line up; a bypassed or unprepared side has nothing to share.
+    if (left.bypassed || right.bypassed || left.capacity == 0 || left.capacity != right.capacity)
+    {
+        left.processBlock (leftSamples, leftSamples, numSamples, 0.0f);
+        right.processBlock (rightSamples, rightSamples, numSamples, 1.0f);
+        return;
+    }
+
+    left.channelOffset = 0.0f;
+    right.channelOffset = 0.5f;
+    for (int offset = 0; offset < numSamples; offset += left.capacity)
+        processChunk (left, right, leftSamples + offset, rightSamples + offset, leftSamples + offset, rightSamples + offset,
+                      juce::jmin (left.capacity, numSamples - offset), offset);
+}
+
+void EnvelopePhaserDsp::processChunk (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                                      const float* inputLeft, const float* inputRight,
+                                      float* outputLeft, float* outputRight, int numSamples, int sampleOffset)
+{
+    const bool stereo = &left != &right;
+
+    left.prepareChunk (inputLeft, numSamples, sampleOffset);
+    if (stereo)
+        right.prepareChunk (inputRight, numSamples, sampleOffset);
+
+    runPhaserAndCompressor (left, right, inputLeft, inputRight, numSamples);
+
+    left.prepareDirt (numSamples);
+    if (stereo)
+        right.prepareDirt (numSamples);
+
+    runDirtLowPassAndBlend (left, right, outputLeft, outputRight, numSamples);
+
+    left.finishChunk (outputLeft, numSamples);
+    if (stereo)
+        right.finishChunk (outputRight, numSamples);
+}
+
+void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sampleOffset)
 {
     // Fully wet with settled gains, the mixer would return the wet block unchanged.
-    const bool mixing = wetProportion != 1.0f || wetRampRemaining > 0;
-    if (mixing)
+    mixingChunk = wetProportion != 1.0f || wetRampRemaining > 0;
+    if (mixingChunk)
         dryWetMixer.pushDrySamples (juce::dsp::AudioBlock<const float> (&input, 1, (size_t) numSamples));
 
     fillFromSmoother (feedbackSmoother, feedbackBuffer.data(), numSamples);
     fillFromSmoother (manualSmoother, manualBuffer.data(), numSamples);
     fillFromSmoother (driftSmoother, driftBuffer.data(), numSamples);
 
-    computePositions (input, numSamples, channelOffset, sampleOffset);
+    computePositions (input, numSamples, sampleOffset);
     computeCoefficients (numSamples);
-    runPhaserAndCompressor (input, numSamples);
-    runDirtOutput (output, numSamples);
 
-    if (mixing)
+    const double feedbackAngle = juce::MathConstants<double>::pi
+                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackHighPassCutoff) / sampleRate;
+    const double gh = std::tan (feedbackAngle);
+    const auto highPassG = (float) (gh / (1.0 + gh));
+    feedbackHighPassTwoG = 2.0f * highPassG;
+
+    // Feedback amount times the high-pass gain (1 - G), ahead of the serial loop.
+    const float highPassOneMinusG = 1.0f - highPassG;
+    float* feedbackGain = feedbackGainBuffer.data();
+    const float* feedbackAmount = feedbackBuffer.data();
+    for (int i = 0; i < numSamples; ++i)
+        feedbackGain[i] = feedbackAmount[i] * highPassOneMinusG;
+}
+
+void EnvelopePhaserDsp::finishChunk (float* output, int numSamples)
+{
+    if (mixingChunk)
     {
         dryWetMixer.mixWetSamples (juce::dsp::AudioBlock<float> (&output, 1, (size_t) numSamples));
         wetRampRemaining = juce::jmax (0, wetRampRemaining - numSamples);
@@ -303,7 +362,7 @@ void EnvelopePhaserDsp::processChunk (const float* input, float* output, int num
 }
 
 // Modulation position per sample, one loop per source; both phases advance in every mode.
-void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, float channelOffset, int sampleOffset)
+void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, int sampleOffset)
 {
     double rate = oscillatorRate;
     if (mode == 0 && tempoSync && tempoBpm > 0.0)
@@ -450,86 +509,115 @@ void EnvelopePhaserDsp::computeCoefficients (int numSamples)
     }
 }
 
+namespace
+{
+using LaneFilter = EnvelopePhaserDsp::StateVariableFilter<FloatLanes>;
+
+LaneFilter joinLanes (const EnvelopePhaserDsp::StateVariable& left, const EnvelopePhaserDsp::StateVariable& right)
+{
+    return { .g = lanePair (left.g, right.g), .h = lanePair (left.h, right.h), .gR2 = lanePair (left.gR2, right.gR2),
+             .s1 = lanePair (left.s1, right.s1), .s2 = lanePair (left.s2, right.s2),
+             .e1 = lanePair (left.e1, right.e1), .d11 = lanePair (left.d11, right.d11),
+             .e2 = lanePair (left.e2, right.e2), .d21 = lanePair (left.d21, right.d21) };
+}
+
+void storeLanes (const LaneFilter& lanes, EnvelopePhaserDsp::StateVariable& left, EnvelopePhaserDsp::StateVariable& right)
+{
+    right.s1 = lanes.s1[1];
+    right.s2 = lanes.s2[1];
+    left.s1 = lanes.s1[0];
+    left.s2 = lanes.s2[0];
+}
+} // namespace
+
 // The serial part: four all-pass stages, the feedback high-pass, the input level meter, the
 // DIRT compressor and the output level meter share one loop so their recursions overlap.
-void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSamples)
+void EnvelopePhaserDsp::runPhaserAndCompressor (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                                                const float* inputLeft, const float* inputRight, int numSamples)
 {
-    const double feedbackAngle = juce::MathConstants<double>::pi
-                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackHighPassCutoff) / sampleRate;
-    const double gh = std::tan (feedbackAngle);
-    const auto highPassG = (float) (gh / (1.0 + gh));
-    const float highPassTwoG = 2.0f * highPassG;
-    const float highPassOneMinusG = 1.0f - highPassG;
+    const float* kAL = left.coefficientA.data();
+    const float* kAR = right.coefficientA.data();
+    const float* kBL = left.coefficientB.data();
+    const float* kBR = right.coefficientB.data();
+    const float* kCL = left.coefficientC.data();
+    const float* kCR = right.coefficientC.data();
+    const float* fbL = left.feedbackGainBuffer.data();
+    const float* fbR = right.feedbackGainBuffer.data();
+    float* cleanL = left.cleanBuffer.data();
+    float* cleanR = right.cleanBuffer.data();
+    float* compressedL = left.dirtyBuffer.data();
+    float* compressedR = right.dirtyBuffer.data();
 
-    // Feedback amount times the high-pass gain (1 - G), ahead of the serial loop.
-    float* feedbackGain = feedbackGainBuffer.data();
-    const float* feedbackAmount = feedbackBuffer.data();
-    for (int i = 0; i < numSamples; ++i)
-        feedbackGain[i] = feedbackAmount[i] * highPassOneMinusG;
-
-    const float* kA = coefficientA.data();
-    const float* kB = coefficientB.data();
-    const float* kC = coefficientC.data();
-    const float* fb = feedbackGain;
-    float* clean = cleanBuffer.data();
-    float* compressed = dirtyBuffer.data();
-
-    float s0 = allpassStages[0], s1 = allpassStages[1], s2 = allpassStages[2], s3 = allpassStages[3];
-    float sh = feedbackHighPassState, feedback = feedbackState;
-    auto meterIn = levelMeterFilterIn, meterOut = levelMeterFilterOut;
-    auto compressor = dirtCompressor;
-    float sumIn = 0.0f, sumOut = 0.0f;
+    auto stageState = [&] (size_t stage) { return lanePair (left.allpassStages[stage], right.allpassStages[stage]); };
+    FloatLanes s0 = stageState (0), s1 = stageState (1), s2 = stageState (2), s3 = stageState (3);
+    FloatLanes sh = lanePair (left.feedbackHighPassState, right.feedbackHighPassState);
+    FloatLanes feedback = lanePair (left.feedbackState, right.feedbackState);
+    const FloatLanes highPassTwoG = lanePair (left.feedbackHighPassTwoG, right.feedbackHighPassTwoG);
+    auto meterIn = joinLanes (left.levelMeterFilterIn, right.levelMeterFilterIn);
+    auto meterOut = joinLanes (left.levelMeterFilterOut, right.levelMeterFilterOut);
+    PeakCompressor::LanePair compressor (left.dirtCompressor, right.dirtCompressor);
+    FloatLanes sumIn {}, sumOut {};
 
     for (int i = 0; i < numSamples; ++i)
     {
         // The chain's output is y3 = a^4 u + r3, where r3 collects the stage states; splitting the
         // part that depends on this sample's input u keeps the feedback recursion short.
-        const float a = kA[i], b = kB[i], c = kC[i];
-        const float a2 = a * a, a3 = a2 * a;
-        const float ab = a * b, a2b = a2 * b, a3b = a3 * b;
-        const float r0 = b * s0;
-        const float r1 = ab * s0 + b * s1;
-        const float r2 = (a2b * s0 + ab * s1) + b * s2;
-        const float r3 = (a3b * s0 + a2b * s1) + (ab * s2 + b * s3);
+        const FloatLanes a = lanePair (kAL[i], kAR[i]), b = lanePair (kBL[i], kBR[i]), c = lanePair (kCL[i], kCR[i]);
+        const FloatLanes a2 = a * a, a3 = a2 * a;
+        const FloatLanes ab = a * b, a2b = a2 * b, a3b = a3 * b;
+        const FloatLanes r0 = b * s0;
+        const FloatLanes r1 = ab * s0 + b * s1;
+        const FloatLanes r2 = (a2b * s0 + ab * s1) + b * s2;
+        const FloatLanes r3 = (a3b * s0 + a2b * s1) + (ab * s2 + b * s3);
 
-        const float u = input[i] - feedback;
-        const float y3 = (a3 * a) * u + r3;
+        const FloatLanes u = lanePair (inputLeft[i], inputRight[i]) - feedback;
+        const FloatLanes y3 = (a3 * a) * u + r3;
         s0 = c * u - a * s0;
         s1 = (c * a) * u + (c * r0 - a * s1);
         s2 = (c * a2) * u + (c * r1 - a * s2);
         s3 = (c * a3) * u + (c * r2 - a * s3);
 
         // First-order TPT high-pass: x - y = (1 - G)(x - s), s' = s + 2G (x - s).
-        const float d = y3 - sh;
+        const FloatLanes d = y3 - sh;
         sh += highPassTwoG * d;
-        feedback = fb[i] * d;
+        feedback = lanePair (fbL[i], fbR[i]) * d;
 
-        clean[i] = y3;
-        const float measuredIn = meterIn.highPass (y3);
+        cleanL[i] = y3[0];
+        cleanR[i] = y3[1];
+        const FloatLanes measuredIn = meterIn.highPass (y3);
         sumIn += measuredIn * measuredIn;
 
-        const float squeezed = compressor.processAtRatioFour (y3);
-        compressed[i] = squeezed;
-        const float measuredOut = meterOut.highPass (squeezed);
+        const FloatLanes squeezed = compressor.processAtRatioFour (y3);
+        compressedL[i] = squeezed[0];
+        compressedR[i] = squeezed[1];
+        const FloatLanes measuredOut = meterOut.highPass (squeezed);
         sumOut += measuredOut * measuredOut;
     }
 
-    allpassStages = { s0, s1, s2, s3 };
-    feedbackHighPassState = sh;
-    feedbackState = feedback;
-    levelMeterFilterIn = meterIn;
-    levelMeterFilterOut = meterOut;
-    dirtCompressor = compressor;
-
-    const float rmsIn = std::sqrt (sumIn / (float) numSamples);
-    const float rmsOut = std::sqrt (sumOut / (float) numSamples);
-    smoothedInputLevel += (rmsIn - smoothedInputLevel) * 0.1f;
-    smoothedOutputLevel += (rmsOut - smoothedOutputLevel) * 0.1f;
+    // Right first, so that a single instance in both lanes keeps lane 0; both lanes agree then.
+    auto store = [&] (EnvelopePhaserDsp& dsp, int lane)
+    {
+        dsp.allpassStages = { s0[lane], s1[lane], s2[lane], s3[lane] };
+        dsp.feedbackHighPassState = sh[lane];
+        dsp.feedbackState = feedback[lane];
+        dsp.levelSumIn = sumIn[lane];
+        dsp.levelSumOut = sumOut[lane];
+    };
+    store (right, 1);
+    store (left, 0);
+    storeLanes (meterIn, left.levelMeterFilterIn, right.levelMeterFilterIn);
+    storeLanes (meterOut, left.levelMeterFilterOut, right.levelMeterFilterOut);
+    compressor.storeInto (left.dirtCompressor, right.dirtCompressor);
 }
 
-// Make-up gain, saturation with decimation, bit reduction, low-pass and the blend with the clean signal.
-void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
+// Make-up gain, saturation with decimation and bit reduction, into the low-pass's input per sample.
+void EnvelopePhaserDsp::prepareDirt (int numSamples)
 {
+    const float rmsIn = std::sqrt (levelSumIn / (float) numSamples);
+    const float rmsOut = std::sqrt (levelSumOut / (float) numSamples);
+    smoothedInputLevel += (rmsIn - smoothedInputLevel) * 0.1f;
+    smoothedOutputLevel += (rmsOut - smoothedOutputLevel) * 0.1f;
+
     float makeup = 1.0f;
     if (smoothedInputLevel > 0.0001f && smoothedOutputLevel > 0.0001f)
         makeup = juce::jlimit (0.1f, 3.0f, smoothedInputLevel / smoothedOutputLevel);
@@ -538,17 +626,14 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
     float* dirty = dirtyBuffer.data();
     float* gain = gainBuffer.data();
     fillFromSmoother (makeupSmoother, gain, numSamples);
+    fillFromSmoother (dirtMixSmoother, mixBuffer.data(), numSamples);
 
     const float levels = std::exp2 (bitDepth) / 2.0f;
     const float driveNormal = tanhPoly (drive);
     const float driveAmount = drive;
 
-    float* mix = mixBuffer.data();
-    fillFromSmoother (dirtMixSmoother, mix, numSamples);
-    const float* clean = cleanBuffer.data();
     float* saturated = feedbackGainBuffer.data();
-    float* quantised = dirty;
-    auto lowPass = dirtLowPass;
+    float* lowPassInput = lowPassInputBuffer.data();
 
     if (holdLength <= 1 && holdCounter >= holdLength)
     {
@@ -556,53 +641,68 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
         for (int i = 0; i < numSamples; ++i)
             saturated[i] = tanhPoly (driveAmount * (dirty[i] * gain[i])) / driveNormal;
         for (int i = 0; i < numSamples; ++i)
-            quantised[i] = roundHalfAway (saturated[i] * levels) / levels;
+            lowPassInput[i] = roundHalfAway (saturated[i] * levels) / levels;
         heldSample = saturated[numSamples - 1];
         holdCounter = 1;
+        return;
+    }
 
-        for (int i = 0; i < numSamples; ++i)
-        {
-            const float k = mix[i];
-            output[i] = k * lowPass.lowPass (quantised[i]) + (1.0f - k) * clean[i];
-        }
+    // Which samples take a new value depends only on the hold counter: every holdLength-th
+    // sample from the first one due. Saturation and bit reduction run as vectorised passes
+    // over just those; value 0 is the one held from before this block.
+    const int firstFresh = juce::jmax (0, holdLength - holdCounter);
+    const int numStarts = firstFresh < numSamples ? (numSamples - firstFresh + holdLength - 1) / holdLength : 0;
+    for (int k = 0; k < numStarts; ++k)
+    {
+        const int i = firstFresh + k * holdLength;
+        saturated[k] = driveAmount * (dirty[i] * gain[i]);
+    }
+    for (int k = 0; k < numStarts; ++k)
+        saturated[k] = tanhPoly (saturated[k]) / driveNormal;
+
+    float* quantised = dirty;
+    quantised[0] = roundHalfAway (heldSample * levels) / levels;
+    for (int k = 0; k < numStarts; ++k)
+        quantised[k + 1] = roundHalfAway (saturated[k] * levels) / levels;
+    if (numStarts > 0)
+    {
+        heldSample = saturated[numStarts - 1];
+        holdCounter = numSamples - (firstFresh + (numStarts - 1) * holdLength);
     }
     else
     {
-        // Which samples take a new value depends only on the hold counter: every holdLength-th
-        // sample from the first one due. Saturation and bit reduction run as vectorised passes
-        // over just those; value 0 is the one held from before this block.
-        const int firstFresh = juce::jmax (0, holdLength - holdCounter);
-        const int numStarts = firstFresh < numSamples ? (numSamples - firstFresh + holdLength - 1) / holdLength : 0;
-        for (int k = 0; k < numStarts; ++k)
-        {
-            const int i = firstFresh + k * holdLength;
-            saturated[k] = driveAmount * (dirty[i] * gain[i]);
-        }
-        for (int k = 0; k < numStarts; ++k)
-            saturated[k] = tanhPoly (saturated[k]) / driveNormal;
-
-        quantised[0] = roundHalfAway (heldSample * levels) / levels;
-        for (int k = 0; k < numStarts; ++k)
-            quantised[k + 1] = roundHalfAway (saturated[k] * levels) / levels;
-        if (numStarts > 0)
-        {
-            heldSample = saturated[numStarts - 1];
-            holdCounter = numSamples - (firstFresh + (numStarts - 1) * holdLength);
-        }
-        else
-        {
-            holdCounter += numSamples;
-        }
-
-        int k = 0, nextFresh = firstFresh;
-        for (int i = 0; i < numSamples; ++i)
-        {
-            const bool fresh = i == nextFresh;
-            k += fresh ? 1 : 0;
-            nextFresh += fresh ? holdLength : 0;
-            const float mixAmount = mix[i];
-            output[i] = mixAmount * lowPass.lowPass (quantised[k]) + (1.0f - mixAmount) * clean[i];
-        }
+        holdCounter += numSamples;
     }
-    dirtLowPass = lowPass;
+
+    int k = 0, nextFresh = firstFresh;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const bool fresh = i == nextFresh;
+        k += fresh ? 1 : 0;
+        nextFresh += fresh ? holdLength : 0;
+        lowPassInput[i] = quantised[k];
+    }
+}
+
+// The DIRT low-pass and the blend with the clean signal, both channels in lanes.
+void EnvelopePhaserDsp::runDirtLowPassAndBlend (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                                                float* outputLeft, float* outputRight, int numSamples)
+{
+    const float* inL = left.lowPassInputBuffer.data();
+    const float* inR = right.lowPassInputBuffer.data();
+    const float* mixL = left.mixBuffer.data();
+    const float* mixR = right.mixBuffer.data();
+    const float* cleanL = left.cleanBuffer.data();
+    const float* cleanR = right.cleanBuffer.data();
+    auto lowPass = joinLanes (left.dirtLowPass, right.dirtLowPass);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const FloatLanes k = lanePair (mixL[i], mixR[i]);
+        const FloatLanes y = k * lowPass.lowPass (lanePair (inL[i], inR[i])) + (1.0f - k) * lanePair (cleanL[i], cleanR[i]);
+        outputRight[i] = y[1];
+        outputLeft[i] = y[0];
+    }
+
+    storeLanes (lowPass, left.dirtLowPass, right.dirtLowPass);
 }
