@@ -13,7 +13,15 @@
 using FloatLanes = float __attribute__ ((vector_size (16)));
 using IntLanes = std::int32_t __attribute__ ((vector_size (16)));
 
-inline FloatLanes lanePair (float left, float right) noexcept { return FloatLanes { left, right, 0.0f, 0.0f }; }
+inline FloatLanes lanePair (float left, float right) noexcept
+{
+#if defined(__SSE2__)
+    // One shuffle; the initialiser list would also clear lanes 2 and 3 with a further instruction.
+    return _mm_unpacklo_ps (_mm_set_ss (left), _mm_set_ss (right));
+#else
+    return FloatLanes { left, right, 0.0f, 0.0f };
+#endif
+}
 
 // The same helpers for floats and lanes let one template serve a single channel and the pair.
 inline float absolute (float x) noexcept { return std::abs (x); }
