@@ -4,6 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
+// The block passes whose loops vectorise also get an AVX2 build, chosen when the library loads on
+// processors that have it. Without FMA the arithmetic per element is the same in both builds.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+ #define OVALMIST_WIDE_VECTOR_PASS __attribute__ ((target_clones ("avx2", "default")))
+#else
+ #define OVALMIST_WIDE_VECTOR_PASS
+#endif
+
 namespace
 {
 // Hosts may exceed the announced block size; larger blocks are processed in pieces of this size.
@@ -472,7 +480,7 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
 // Stage coefficients for every sample. With w = pi c / fs and g = tan w, a first-order TPT
 // all-pass is out = kA x + kB s, s' = kC x - kA s, where kA = (g - 1) / (g + 1),
 // kB = 2 / (1 + g) and kC = 2g / (1 + g); tan w = sin w / cos w gives them with one division.
-void EnvelopePhaserDsp::computeCoefficients (int numSamples)
+OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples)
 {
     const double low = vintageRange ? vintageLow : modernLow;
     const double high = vintageRange ? vintageHigh : modernHigh;
@@ -611,7 +619,7 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (EnvelopePhaserDsp& left, Envelop
 }
 
 // Make-up gain, saturation with decimation and bit reduction, into the low-pass's input per sample.
-void EnvelopePhaserDsp::prepareDirt (int numSamples)
+OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::prepareDirt (int numSamples)
 {
     const float rmsIn = std::sqrt (levelSumIn / (float) numSamples);
     const float rmsOut = std::sqrt (levelSumOut / (float) numSamples);
