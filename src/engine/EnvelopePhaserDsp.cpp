@@ -521,20 +521,28 @@ namespace
 {
 using LaneFilter = EnvelopePhaserDsp::StateVariableFilter<FloatLanes>;
 
-LaneFilter joinLanes (const EnvelopePhaserDsp::StateVariable& left, const EnvelopePhaserDsp::StateVariable& right)
+using Filter = EnvelopePhaserDsp::StateVariable;
+
+// Four filters in the four lanes.
+LaneFilter joinLanes (const Filter& f0, const Filter& f1, const Filter& f2, const Filter& f3)
 {
-    return { .g = lanePair (left.g, right.g), .h = lanePair (left.h, right.h), .gR2 = lanePair (left.gR2, right.gR2),
-             .s1 = lanePair (left.s1, right.s1), .s2 = lanePair (left.s2, right.s2),
-             .e1 = lanePair (left.e1, right.e1), .d11 = lanePair (left.d11, right.d11),
-             .e2 = lanePair (left.e2, right.e2), .d21 = lanePair (left.d21, right.d21) };
+    auto lanes = [&] (float Filter::* member) { return FloatLanes { f0.*member, f1.*member, f2.*member, f3.*member }; };
+    return { .g = lanes (&Filter::g), .h = lanes (&Filter::h), .gR2 = lanes (&Filter::gR2),
+             .s1 = lanes (&Filter::s1), .s2 = lanes (&Filter::s2),
+             .e1 = lanes (&Filter::e1), .d11 = lanes (&Filter::d11),
+             .e2 = lanes (&Filter::e2), .d21 = lanes (&Filter::d21) };
 }
 
-void storeLanes (const LaneFilter& lanes, EnvelopePhaserDsp::StateVariable& left, EnvelopePhaserDsp::StateVariable& right)
+// Lane 0 last: a filter given for several lanes computed the same values in each.
+void storeLanes (const LaneFilter& lanes, Filter& f0, Filter& f1, Filter& f2, Filter& f3)
 {
-    right.s1 = lanes.s1[1];
-    right.s2 = lanes.s2[1];
-    left.s1 = lanes.s1[0];
-    left.s2 = lanes.s2[0];
+    int lane = 3;
+    for (auto* filter : { &f3, &f2, &f1, &f0 })
+    {
+        filter->s1 = lanes.s1[lane];
+        filter->s2 = lanes.s2[lane];
+        --lane;
+    }
 }
 } // namespace
 
@@ -561,10 +569,10 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (EnvelopePhaserDsp& left, Envelop
     FloatLanes sh = lanePair (left.feedbackHighPassState, right.feedbackHighPassState);
     FloatLanes feedback = lanePair (left.feedbackState, right.feedbackState);
     const FloatLanes highPassTwoG = lanePair (left.feedbackHighPassTwoG, right.feedbackHighPassTwoG);
-    auto meterIn = joinLanes (left.levelMeterFilterIn, right.levelMeterFilterIn);
-    auto meterOut = joinLanes (left.levelMeterFilterOut, right.levelMeterFilterOut);
+    // Both level meters of both channels in one filter: input meters in lanes 0-1, output in 2-3.
+    auto meters = joinLanes (left.levelMeterFilterIn, right.levelMeterFilterIn, left.levelMeterFilterOut, right.levelMeterFilterOut);
     PeakCompressor::LanePair compressor (left.dirtCompressor, right.dirtCompressor);
-    FloatLanes sumIn {}, sumOut {};
+    FloatLanes levelSums {};
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -592,14 +600,11 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (EnvelopePhaserDsp& left, Envelop
 
         cleanL[i] = y3[0];
         cleanR[i] = y3[1];
-        const FloatLanes measuredIn = meterIn.highPass (y3);
-        sumIn += measuredIn * measuredIn;
-
         const FloatLanes squeezed = compressor.processAtRatioFour (y3);
         compressedL[i] = squeezed[0];
         compressedR[i] = squeezed[1];
-        const FloatLanes measuredOut = meterOut.highPass (squeezed);
-        sumOut += measuredOut * measuredOut;
+        const FloatLanes measured = meters.highPass (lowerHalves (y3, squeezed));
+        levelSums += measured * measured;
     }
 
     // Right first, so that a single instance in both lanes keeps lane 0; both lanes agree then.
@@ -608,13 +613,12 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (EnvelopePhaserDsp& left, Envelop
         dsp.allpassStages = { s0[lane], s1[lane], s2[lane], s3[lane] };
         dsp.feedbackHighPassState = sh[lane];
         dsp.feedbackState = feedback[lane];
-        dsp.levelSumIn = sumIn[lane];
-        dsp.levelSumOut = sumOut[lane];
+        dsp.levelSumIn = levelSums[lane];
+        dsp.levelSumOut = levelSums[lane + 2];
     };
     store (right, 1);
     store (left, 0);
-    storeLanes (meterIn, left.levelMeterFilterIn, right.levelMeterFilterIn);
-    storeLanes (meterOut, left.levelMeterFilterOut, right.levelMeterFilterOut);
+    storeLanes (meters, left.levelMeterFilterIn, right.levelMeterFilterIn, left.levelMeterFilterOut, right.levelMeterFilterOut);
     compressor.storeInto (left.dirtCompressor, right.dirtCompressor);
 }
 
@@ -702,7 +706,7 @@ void EnvelopePhaserDsp::runDirtLowPassAndBlend (EnvelopePhaserDsp& left, Envelop
     const float* mixR = right.mixBuffer.data();
     const float* cleanL = left.cleanBuffer.data();
     const float* cleanR = right.cleanBuffer.data();
-    auto lowPass = joinLanes (left.dirtLowPass, right.dirtLowPass);
+    auto lowPass = joinLanes (left.dirtLowPass, right.dirtLowPass, left.dirtLowPass, right.dirtLowPass);
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -712,5 +716,5 @@ void EnvelopePhaserDsp::runDirtLowPassAndBlend (EnvelopePhaserDsp& left, Envelop
         outputLeft[i] = y[0];
     }
 
-    storeLanes (lowPass, left.dirtLowPass, right.dirtLowPass);
+    storeLanes (lowPass, left.dirtLowPass, right.dirtLowPass, left.dirtLowPass, right.dirtLowPass);
 }

@@ -36,3 +36,6 @@ inline FloatLanes squareRoot (FloatLanes x) noexcept
     return FloatLanes { std::sqrt (x[0]), std::sqrt (x[1]), std::sqrt (x[2]), std::sqrt (x[3]) };
 #endif
 }
+
+// Lanes 0 and 1 of a, then lanes 0 and 1 of b.
+inline FloatLanes lowerHalves (FloatLanes a, FloatLanes b) noexcept { return __builtin_shufflevector (a, b, 0, 1, 4, 5); }
