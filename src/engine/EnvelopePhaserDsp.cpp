@@ -706,7 +706,9 @@ void EnvelopePhaserDsp::runDirtLowPassAndBlend (EnvelopePhaserDsp& left, Envelop
     const float* mixR = right.mixBuffer.data();
     const float* cleanL = left.cleanBuffer.data();
     const float* cleanR = right.cleanBuffer.data();
-    auto lowPass = joinLanes (left.dirtLowPass, right.dirtLowPass, left.dirtLowPass, right.dirtLowPass);
+    // Lanes 2 and 3 stay silent; a decaying copy there would pass through denormals when they are not flushed.
+    Filter unused;
+    auto lowPass = joinLanes (left.dirtLowPass, right.dirtLowPass, unused, unused);
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -716,5 +718,5 @@ void EnvelopePhaserDsp::runDirtLowPassAndBlend (EnvelopePhaserDsp& left, Envelop
         outputLeft[i] = y[0];
     }
 
-    storeLanes (lowPass, left.dirtLowPass, right.dirtLowPass, left.dirtLowPass, right.dirtLowPass);
+    storeLanes (lowPass, left.dirtLowPass, right.dirtLowPass, unused, unused);
 }
