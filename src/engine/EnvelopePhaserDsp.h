@@ -75,7 +75,7 @@ public:
     float feedbackState = 0.0f;
 
     /** TPT state-variable filter with constant coefficients, evaluated inline in the sample loops,
-        on one channel (float) or on the left and right channels in SIMD lanes.
+        on one filter (float) or on several in SIMD lanes (FloatLanes).
         highPass uses the arithmetic of juce::dsp::StateVariableTPTFilter; lowPass updates both
         integrator states by increments that depend only on the previous states and the input,
         which shortens the per-sample dependency chain (the same filter, up to float rounding). */

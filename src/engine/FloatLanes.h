@@ -7,9 +7,9 @@
  #include <emmintrin.h>
 #endif
 
-/** Four floats in one SIMD register. The phaser runs its left and right channels in lanes 0 and 1,
-    so one pass of each per-sample recursion serves both; lanes 2 and 3 stay unused. Element-wise
-    operators keep each lane's arithmetic identical to the same expression on floats. */
+/** Four floats in one SIMD register. The phaser runs its left and right channels in lanes 0 and 1
+    (the level meters in all four), so one pass of each per-sample recursion serves both channels.
+    Element-wise operators keep each lane's arithmetic identical to the same expression on floats. */
 using FloatLanes = float __attribute__ ((vector_size (16)));
 using IntLanes = std::int32_t __attribute__ ((vector_size (16)));
 
@@ -23,7 +23,7 @@ inline FloatLanes lanePair (float left, float right) noexcept
 #endif
 }
 
-// The same helpers for floats and lanes let one template serve a single channel and the pair.
+// The same helpers for floats and lanes let one template serve a single filter and several in lanes.
 inline float absolute (float x) noexcept { return std::abs (x); }
 inline FloatLanes absolute (FloatLanes x) noexcept { return (FloatLanes) ((IntLanes) x & 0x7fffffff); }
 
