@@ -369,7 +369,8 @@ void EnvelopePhaserDsp::finishChunk (float* output, int numSamples)
     }
 }
 
-// Modulation position per sample, one loop per source; both phases advance in every mode.
+// Modulation position per sample, one loop per source. Both phases advance every sample in every
+// mode; their recursions run in one loop of their own, so the other per-sample work vectorises.
 void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, int sampleOffset)
 {
     double rate = oscillatorRate;
@@ -378,17 +379,27 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
     const auto lfoIncrement = (float) (rate / sampleRate);
     const auto driftIncrement = (float) (driftRate / sampleRate);
 
+    // The oscillator's phase before each step goes to the position buffer, for the free oscillator.
     float* position = positionBuffer.data();
     float* driftQ = driftPhaseBuffer.data();
     float lfo = lfoPhase, drift = driftPhase;
-
-    auto advanceDrift = [&] (int i)
+    for (int i = 0; i < numSamples; ++i)
     {
+        position[i] = lfo;
+        lfo = wrapPhase (lfo + lfoIncrement);
         drift += driftIncrement;
         drift = drift >= 1.0f ? drift - 1.0f : drift;
-        const float q = drift + channelOffset;
+        driftQ[i] = drift;
+    }
+    lfoPhase = lfo;
+    driftPhase = drift;
+
+    const float offset = channelOffset;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float q = driftQ[i] + offset;
         driftQ[i] = q >= 1.0f ? q - 1.0f : q;
-    };
+    }
 
     if (mode == 1)
     {
@@ -400,8 +411,6 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
             const float c = a > level ? attack : release;
             level = c * level + (1.0f - c) * a;
             position[i] = juce::jlimit (0.0f, 1.0f, 15.0f * level);
-            lfo = wrapPhase (lfo + lfoIncrement);
-            advanceDrift (i);
         }
         envelopeLevel = level;
     }
@@ -427,8 +436,6 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
                 vowelSmoother.setTargetValue (vowelTarget);
             }
             position[i] = vowelSmoother.getNextValue();
-            lfo = wrapPhase (lfo + lfoIncrement);
-            advanceDrift (i);
         }
         const float p = position[numSamples - 1];
         vowelWeight = juce::jlimit (0.0f, 1.0f, 1.0f - 5.0f * std::abs (p - vowelTarget));
@@ -446,8 +453,6 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
             i1 = (i0 + 1) % 5;
             frac = s - (float) whole;
             position[i] = vowelPositions[(size_t) i0] + (vowelPositions[(size_t) i1] - vowelPositions[(size_t) i0]) * frac;
-            lfo = wrapPhase (lfo + lfoIncrement);
-            advanceDrift (i);
         }
         currentVowelIndex = i0;
         nextVowelIndex = i1;
@@ -458,22 +463,14 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
         // Locked to the host: the block's start position holds for the whole block.
         const auto locked = (float) std::fmod (hostPosition / oscillatorBeats (syncRateIndex), 1.0);
         std::fill (position, position + numSamples, triangle (locked));
-        lfo = wrapPhase (locked + lfoIncrement);
-        for (int i = 0; i < numSamples; ++i)
-            advanceDrift (i);
+        lfoPhase = wrapPhase (locked + lfoIncrement);
     }
     else
     {
         for (int i = 0; i < numSamples; ++i)
-        {
-            position[i] = triangle (lfo);
-            lfo = wrapPhase (lfo + lfoIncrement);
-            advanceDrift (i);
-        }
+            position[i] = triangle (position[i]);
     }
 
-    lfoPhase = lfo;
-    driftPhase = drift;
     sweepPosition = position[numSamples - 1];
 }
 
