@@ -732,6 +732,103 @@ TEST (EnvelopePhaserDsp, DriftSeparatesLeftAndRightOnlyWhenSet)
     }
 }
 
+TEST (EnvelopePhaserDsp, StereoPathMatchesTwoSeparateChannels)
+{
+    Settings free;
+    free.oscillatorRate = 0.7f;
+    free.feedback = 0.8f;
+    free.feedbackCutoff = 300.0f;
+    free.drift = 0.6f;
+    free.dirt = 35.0f;
+    free.wet = 0.7f;
+    Settings envelope = free;
+    envelope.mode = 1;
+    envelope.vintage = false;
+    envelope.dirt = 100.0f;
+    envelope.attack = 0.9f;
+    Settings steps;
+    steps.mode = 2;
+    steps.sync = true;
+    steps.index = 0;
+    steps.playing = true;
+    steps.feedback = 0.95f;
+    steps.drift = 1.0f;
+    Settings manual;
+    manual.mode = 2;
+    manual.manual = 0.37f;
+    manual.dirt = 60.0f;
+    Settings locked;
+    locked.sync = true;
+    locked.playing = true;
+    locked.index = 3;
+    locked.dirt = 100.0f;
+    locked.wet = 0.0f;
+
+    struct Case { const char* name; Settings left, right; bool bypassRightSometimes; };
+    const Case cases[] { { "free", free, free, false }, { "envelope", envelope, envelope, false },
+                         { "vowel steps", steps, steps, false }, { "manual vowels", manual, manual, false },
+                         { "host locked", locked, locked, false }, { "different settings", free, envelope, false },
+                         { "right bypassed at times", steps, free, true } };
+
+    // Capacity is 8192 samples, so 9000 and 20000 are processed in pieces.
+    const std::vector<int> blocks { 512, 1, 7, 333, 20000, 0, 512, 4096, 9000, 64, 128 };
+    int total = 0;
+    for (const int n : blocks)
+        total += n;
+
+    const double beatsPerSample = 120.0 / 60.0 / rate;
+    for (const auto& c : cases)
+    {
+        EnvelopePhaserDsp left, right;
+        left.prepare (rate, blockSize);
+        right.prepare (rate, blockSize);
+        // Copies start with the same random engines, so the vowel bags match too.
+        EnvelopePhaserDsp leftAlone (left), rightAlone (right);
+
+        std::vector<float> stereoLeft = noise (total, 0.6f, 21), stereoRight = noise (total, 0.6f, 22);
+        std::vector<float> aloneLeft (stereoLeft), aloneRight (stereoRight);
+
+        int start = 0, k = 0;
+        for (const int n : blocks)
+        {
+            // Every other block jumps the ramped settings, so the smoothers move as well.
+            auto settingsFor = [&] (Settings s)
+            {
+                s.position = start * beatsPerSample;
+                if (k % 2 == 1)
+                {
+                    s.dirt = 100.0f - s.dirt;
+                    s.feedback *= 0.5f;
+                    s.manual = 1.0f - s.manual;
+                    s.wet = 1.0f - s.wet;
+                }
+                return s;
+            };
+            apply (left, settingsFor (c.left));
+            apply (leftAlone, settingsFor (c.left));
+            apply (right, settingsFor (c.right));
+            apply (rightAlone, settingsFor (c.right));
+            right.bypassed = rightAlone.bypassed = c.bypassRightSometimes && k % 3 == 1;
+
+            EnvelopePhaserDsp::processStereo (left, right, stereoLeft.data() + start, stereoRight.data() + start, n);
+            leftAlone.processBlock (aloneLeft.data() + start, aloneLeft.data() + start, n, 0.0f);
+            rightAlone.processBlock (aloneRight.data() + start, aloneRight.data() + start, n, 1.0f);
+            start += n;
+            ++k;
+        }
+
+        EXPECT_EQ (stereoLeft, aloneLeft) << c.name;
+        EXPECT_EQ (stereoRight, aloneRight) << c.name;
+        for (const auto& [together, alone] : { std::pair<EnvelopePhaserDsp*, EnvelopePhaserDsp*> { &left, &leftAlone },
+                                               std::pair<EnvelopePhaserDsp*, EnvelopePhaserDsp*> { &right, &rightAlone } })
+        {
+            EXPECT_EQ (together->sweepPosition, alone->sweepPosition) << c.name;
+            EXPECT_EQ (together->currentVowelIndex, alone->currentVowelIndex) << c.name;
+            EXPECT_EQ (together->vowelWeight, alone->vowelWeight) << c.name;
+        }
+    }
+}
+
 TEST (EnvelopePhaserDsp, OutputStaysFiniteWhenEverySettingJumpsBetweenExtremes)
 {
     for (const double sampleRate : { 22050.0, 48000.0, 192000.0 })

@@ -4,6 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
+// The block passes whose loops vectorise also get an AVX2 build, chosen when the library loads on
+// processors that have it. Without FMA the arithmetic per element is the same in both builds.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+ #define OVALMIST_WIDE_VECTOR_PASS __attribute__ ((target_clones ("avx2", "default")))
+#else
+ #define OVALMIST_WIDE_VECTOR_PASS
+#endif
+
 namespace
 {
 // Hosts may exceed the announced block size; larger blocks are processed in pieces of this size.
@@ -191,7 +199,8 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     }
 
     for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer,
-                          &coefficientA, &coefficientB, &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer })
+                          &coefficientA, &coefficientB, &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer,
+                          &lowPassInputBuffer })
         buffer->assign ((size_t) capacity, 0.0f);
     // One more slot: the held values of a block follow the one held from before it.
     dirtyBuffer.assign ((size_t) capacity + 1, 0.0f);
@@ -274,36 +283,95 @@ void EnvelopePhaserDsp::processBlock (const float* input, float* output, int num
         return;
     }
 
-    const float channelOffset = wrapPhase (0.5f * channel - std::floor (0.5f * channel));
+    channelOffset = wrapPhase (0.5f * channel - std::floor (0.5f * channel));
     for (int offset = 0; offset < numSamples; offset += capacity)
-        processChunk (input + offset, output + offset, juce::jmin (capacity, numSamples - offset), channelOffset, offset);
+        processChunk (*this, *this, input + offset, input + offset, output + offset, output + offset,
+                      juce::jmin (capacity, numSamples - offset), offset);
 }
 
-void EnvelopePhaserDsp::processChunk (const float* input, float* output, int numSamples, float channelOffset, int sampleOffset)
+void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                                       float* leftSamples, float* rightSamples, int numSamples)
+{
+    jassert (&left != &right);
+
+    // Chunks must line up; a bypassed or unprepared side has nothing to share.
+    if (left.bypassed || right.bypassed || left.capacity == 0 || left.capacity != right.capacity)
+    {
+        left.processBlock (leftSamples, leftSamples, numSamples, 0.0f);
+        right.processBlock (rightSamples, rightSamples, numSamples, 1.0f);
+        return;
+    }
+
+    left.channelOffset = 0.0f;
+    right.channelOffset = 0.5f;
+    for (int offset = 0; offset < numSamples; offset += left.capacity)
+        processChunk (left, right, leftSamples + offset, rightSamples + offset, leftSamples + offset, rightSamples + offset,
+                      juce::jmin (left.capacity, numSamples - offset), offset);
+}
+
+void EnvelopePhaserDsp::processChunk (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                                      const float* inputLeft, const float* inputRight,
+                                      float* outputLeft, float* outputRight, int numSamples, int sampleOffset)
+{
+    const bool stereo = &left != &right;
+
+    left.prepareChunk (inputLeft, numSamples, sampleOffset);
+    if (stereo)
+        right.prepareChunk (inputRight, numSamples, sampleOffset);
+
+    runPhaserAndCompressor (left, right, inputLeft, inputRight, numSamples);
+
+    left.prepareDirt (numSamples);
+    if (stereo)
+        right.prepareDirt (numSamples);
+
+    runDirtLowPassAndBlend (left, right, outputLeft, outputRight, numSamples);
+
+    left.finishChunk (outputLeft, numSamples);
+    if (stereo)
+        right.finishChunk (outputRight, numSamples);
+}
+
+void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sampleOffset)
 {
     // Fully wet with settled gains, the mixer would return the wet block unchanged.
-    const bool mixing = wetProportion != 1.0f || wetRampRemaining > 0;
-    if (mixing)
+    mixingChunk = wetProportion != 1.0f || wetRampRemaining > 0;
+    if (mixingChunk)
         dryWetMixer.pushDrySamples (juce::dsp::AudioBlock<const float> (&input, 1, (size_t) numSamples));
 
     fillFromSmoother (feedbackSmoother, feedbackBuffer.data(), numSamples);
     fillFromSmoother (manualSmoother, manualBuffer.data(), numSamples);
     fillFromSmoother (driftSmoother, driftBuffer.data(), numSamples);
 
-    computePositions (input, numSamples, channelOffset, sampleOffset);
+    computePositions (input, numSamples, sampleOffset);
     computeCoefficients (numSamples);
-    runPhaserAndCompressor (input, numSamples);
-    runDirtOutput (output, numSamples);
 
-    if (mixing)
+    const double feedbackAngle = juce::MathConstants<double>::pi
+                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackHighPassCutoff) / sampleRate;
+    const double gh = std::tan (feedbackAngle);
+    const auto highPassG = (float) (gh / (1.0 + gh));
+    feedbackHighPassTwoG = 2.0f * highPassG;
+
+    // Feedback amount times the high-pass gain (1 - G), ahead of the serial loop.
+    const float highPassOneMinusG = 1.0f - highPassG;
+    float* feedbackGain = feedbackGainBuffer.data();
+    const float* feedbackAmount = feedbackBuffer.data();
+    for (int i = 0; i < numSamples; ++i)
+        feedbackGain[i] = feedbackAmount[i] * highPassOneMinusG;
+}
+
+void EnvelopePhaserDsp::finishChunk (float* output, int numSamples)
+{
+    if (mixingChunk)
     {
         dryWetMixer.mixWetSamples (juce::dsp::AudioBlock<float> (&output, 1, (size_t) numSamples));
         wetRampRemaining = juce::jmax (0, wetRampRemaining - numSamples);
     }
 }
 
-// Modulation position per sample, one loop per source; both phases advance in every mode.
-void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, float channelOffset, int sampleOffset)
+// Modulation position per sample, one loop per source. Both phases advance every sample in every
+// mode; their recursions run in one loop of their own, so the other per-sample work vectorises.
+void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, int sampleOffset)
 {
     double rate = oscillatorRate;
     if (mode == 0 && tempoSync && tempoBpm > 0.0)
@@ -311,17 +379,27 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, fl
     const auto lfoIncrement = (float) (rate / sampleRate);
     const auto driftIncrement = (float) (driftRate / sampleRate);
 
+    // The oscillator's phase before each step goes to the position buffer, for the free oscillator.
     float* position = positionBuffer.data();
     float* driftQ = driftPhaseBuffer.data();
     float lfo = lfoPhase, drift = driftPhase;
-
-    auto advanceDrift = [&] (int i)
+    for (int i = 0; i < numSamples; ++i)
     {
+        position[i] = lfo;
+        lfo = wrapPhase (lfo + lfoIncrement);
         drift += driftIncrement;
         drift = drift >= 1.0f ? drift - 1.0f : drift;
-        const float q = drift + channelOffset;
+        driftQ[i] = drift;
+    }
+    lfoPhase = lfo;
+    driftPhase = drift;
+
+    const float offset = channelOffset;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float q = driftQ[i] + offset;
         driftQ[i] = q >= 1.0f ? q - 1.0f : q;
-    };
+    }
 
     if (mode == 1)
     {
@@ -333,8 +411,6 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, fl
             const float c = a > level ? attack : release;
             level = c * level + (1.0f - c) * a;
             position[i] = juce::jlimit (0.0f, 1.0f, 15.0f * level);
-            lfo = wrapPhase (lfo + lfoIncrement);
-            advanceDrift (i);
         }
         envelopeLevel = level;
     }
@@ -360,8 +436,6 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, fl
                 vowelSmoother.setTargetValue (vowelTarget);
             }
             position[i] = vowelSmoother.getNextValue();
-            lfo = wrapPhase (lfo + lfoIncrement);
-            advanceDrift (i);
         }
         const float p = position[numSamples - 1];
         vowelWeight = juce::jlimit (0.0f, 1.0f, 1.0f - 5.0f * std::abs (p - vowelTarget));
@@ -379,8 +453,6 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, fl
             i1 = (i0 + 1) % 5;
             frac = s - (float) whole;
             position[i] = vowelPositions[(size_t) i0] + (vowelPositions[(size_t) i1] - vowelPositions[(size_t) i0]) * frac;
-            lfo = wrapPhase (lfo + lfoIncrement);
-            advanceDrift (i);
         }
         currentVowelIndex = i0;
         nextVowelIndex = i1;
@@ -391,29 +463,21 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, fl
         // Locked to the host: the block's start position holds for the whole block.
         const auto locked = (float) std::fmod (hostPosition / oscillatorBeats (syncRateIndex), 1.0);
         std::fill (position, position + numSamples, triangle (locked));
-        lfo = wrapPhase (locked + lfoIncrement);
-        for (int i = 0; i < numSamples; ++i)
-            advanceDrift (i);
+        lfoPhase = wrapPhase (locked + lfoIncrement);
     }
     else
     {
         for (int i = 0; i < numSamples; ++i)
-        {
-            position[i] = triangle (lfo);
-            lfo = wrapPhase (lfo + lfoIncrement);
-            advanceDrift (i);
-        }
+            position[i] = triangle (position[i]);
     }
 
-    lfoPhase = lfo;
-    driftPhase = drift;
     sweepPosition = position[numSamples - 1];
 }
 
 // Stage coefficients for every sample. With w = pi c / fs and g = tan w, a first-order TPT
 // all-pass is out = kA x + kB s, s' = kC x - kA s, where kA = (g - 1) / (g + 1),
 // kB = 2 / (1 + g) and kC = 2g / (1 + g); tan w = sin w / cos w gives them with one division.
-void EnvelopePhaserDsp::computeCoefficients (int numSamples)
+OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples)
 {
     const double low = vintageRange ? vintageLow : modernLow;
     const double high = vintageRange ? vintageHigh : modernHigh;
@@ -450,86 +514,119 @@ void EnvelopePhaserDsp::computeCoefficients (int numSamples)
     }
 }
 
+namespace
+{
+using LaneFilter = EnvelopePhaserDsp::StateVariableFilter<FloatLanes>;
+
+using Filter = EnvelopePhaserDsp::StateVariable;
+
+// Four filters in the four lanes.
+LaneFilter joinLanes (const Filter& f0, const Filter& f1, const Filter& f2, const Filter& f3)
+{
+    auto lanes = [&] (float Filter::* member) { return FloatLanes { f0.*member, f1.*member, f2.*member, f3.*member }; };
+    return { .g = lanes (&Filter::g), .h = lanes (&Filter::h), .gR2 = lanes (&Filter::gR2),
+             .s1 = lanes (&Filter::s1), .s2 = lanes (&Filter::s2),
+             .e1 = lanes (&Filter::e1), .d11 = lanes (&Filter::d11),
+             .e2 = lanes (&Filter::e2), .d21 = lanes (&Filter::d21) };
+}
+
+// Lane 0 last: a filter given for several lanes computed the same values in each.
+void storeLanes (const LaneFilter& lanes, Filter& f0, Filter& f1, Filter& f2, Filter& f3)
+{
+    int lane = 3;
+    for (auto* filter : { &f3, &f2, &f1, &f0 })
+    {
+        filter->s1 = lanes.s1[lane];
+        filter->s2 = lanes.s2[lane];
+        --lane;
+    }
+}
+} // namespace
+
 // The serial part: four all-pass stages, the feedback high-pass, the input level meter, the
 // DIRT compressor and the output level meter share one loop so their recursions overlap.
-void EnvelopePhaserDsp::runPhaserAndCompressor (const float* input, int numSamples)
+void EnvelopePhaserDsp::runPhaserAndCompressor (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                                                const float* inputLeft, const float* inputRight, int numSamples)
 {
-    const double feedbackAngle = juce::MathConstants<double>::pi
-                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackHighPassCutoff) / sampleRate;
-    const double gh = std::tan (feedbackAngle);
-    const auto highPassG = (float) (gh / (1.0 + gh));
-    const float highPassTwoG = 2.0f * highPassG;
-    const float highPassOneMinusG = 1.0f - highPassG;
+    const float* kAL = left.coefficientA.data();
+    const float* kAR = right.coefficientA.data();
+    const float* kBL = left.coefficientB.data();
+    const float* kBR = right.coefficientB.data();
+    const float* kCL = left.coefficientC.data();
+    const float* kCR = right.coefficientC.data();
+    const float* fbL = left.feedbackGainBuffer.data();
+    const float* fbR = right.feedbackGainBuffer.data();
+    float* cleanL = left.cleanBuffer.data();
+    float* cleanR = right.cleanBuffer.data();
+    float* compressedL = left.dirtyBuffer.data();
+    float* compressedR = right.dirtyBuffer.data();
 
-    // Feedback amount times the high-pass gain (1 - G), ahead of the serial loop.
-    float* feedbackGain = feedbackGainBuffer.data();
-    const float* feedbackAmount = feedbackBuffer.data();
-    for (int i = 0; i < numSamples; ++i)
-        feedbackGain[i] = feedbackAmount[i] * highPassOneMinusG;
-
-    const float* kA = coefficientA.data();
-    const float* kB = coefficientB.data();
-    const float* kC = coefficientC.data();
-    const float* fb = feedbackGain;
-    float* clean = cleanBuffer.data();
-    float* compressed = dirtyBuffer.data();
-
-    float s0 = allpassStages[0], s1 = allpassStages[1], s2 = allpassStages[2], s3 = allpassStages[3];
-    float sh = feedbackHighPassState, feedback = feedbackState;
-    auto meterIn = levelMeterFilterIn, meterOut = levelMeterFilterOut;
-    auto compressor = dirtCompressor;
-    float sumIn = 0.0f, sumOut = 0.0f;
+    auto stageState = [&] (size_t stage) { return lanePair (left.allpassStages[stage], right.allpassStages[stage]); };
+    FloatLanes s0 = stageState (0), s1 = stageState (1), s2 = stageState (2), s3 = stageState (3);
+    FloatLanes sh = lanePair (left.feedbackHighPassState, right.feedbackHighPassState);
+    FloatLanes feedback = lanePair (left.feedbackState, right.feedbackState);
+    const FloatLanes highPassTwoG = lanePair (left.feedbackHighPassTwoG, right.feedbackHighPassTwoG);
+    // Both level meters of both channels in one filter: input meters in lanes 0-1, output in 2-3.
+    auto meters = joinLanes (left.levelMeterFilterIn, right.levelMeterFilterIn, left.levelMeterFilterOut, right.levelMeterFilterOut);
+    PeakCompressor::LanePair compressor (left.dirtCompressor, right.dirtCompressor);
+    FloatLanes levelSums {};
 
     for (int i = 0; i < numSamples; ++i)
     {
         // The chain's output is y3 = a^4 u + r3, where r3 collects the stage states; splitting the
         // part that depends on this sample's input u keeps the feedback recursion short.
-        const float a = kA[i], b = kB[i], c = kC[i];
-        const float a2 = a * a, a3 = a2 * a;
-        const float ab = a * b, a2b = a2 * b, a3b = a3 * b;
-        const float r0 = b * s0;
-        const float r1 = ab * s0 + b * s1;
-        const float r2 = (a2b * s0 + ab * s1) + b * s2;
-        const float r3 = (a3b * s0 + a2b * s1) + (ab * s2 + b * s3);
+        const FloatLanes a = lanePair (kAL[i], kAR[i]), b = lanePair (kBL[i], kBR[i]), c = lanePair (kCL[i], kCR[i]);
+        const FloatLanes a2 = a * a, a3 = a2 * a;
+        const FloatLanes ab = a * b, a2b = a2 * b, a3b = a3 * b;
+        const FloatLanes r0 = b * s0;
+        const FloatLanes r1 = ab * s0 + b * s1;
+        const FloatLanes r2 = (a2b * s0 + ab * s1) + b * s2;
+        const FloatLanes r3 = (a3b * s0 + a2b * s1) + (ab * s2 + b * s3);
 
-        const float u = input[i] - feedback;
-        const float y3 = (a3 * a) * u + r3;
+        const FloatLanes u = lanePair (inputLeft[i], inputRight[i]) - feedback;
+        const FloatLanes y3 = (a3 * a) * u + r3;
         s0 = c * u - a * s0;
         s1 = (c * a) * u + (c * r0 - a * s1);
         s2 = (c * a2) * u + (c * r1 - a * s2);
         s3 = (c * a3) * u + (c * r2 - a * s3);
 
         // First-order TPT high-pass: x - y = (1 - G)(x - s), s' = s + 2G (x - s).
-        const float d = y3 - sh;
+        const FloatLanes d = y3 - sh;
         sh += highPassTwoG * d;
-        feedback = fb[i] * d;
+        feedback = lanePair (fbL[i], fbR[i]) * d;
 
-        clean[i] = y3;
-        const float measuredIn = meterIn.highPass (y3);
-        sumIn += measuredIn * measuredIn;
-
-        const float squeezed = compressor.processAtRatioFour (y3);
-        compressed[i] = squeezed;
-        const float measuredOut = meterOut.highPass (squeezed);
-        sumOut += measuredOut * measuredOut;
+        cleanL[i] = y3[0];
+        cleanR[i] = y3[1];
+        const FloatLanes squeezed = compressor.processAtRatioFour (y3);
+        compressedL[i] = squeezed[0];
+        compressedR[i] = squeezed[1];
+        const FloatLanes measured = meters.highPass (lowerHalves (y3, squeezed));
+        levelSums += measured * measured;
     }
 
-    allpassStages = { s0, s1, s2, s3 };
-    feedbackHighPassState = sh;
-    feedbackState = feedback;
-    levelMeterFilterIn = meterIn;
-    levelMeterFilterOut = meterOut;
-    dirtCompressor = compressor;
-
-    const float rmsIn = std::sqrt (sumIn / (float) numSamples);
-    const float rmsOut = std::sqrt (sumOut / (float) numSamples);
-    smoothedInputLevel += (rmsIn - smoothedInputLevel) * 0.1f;
-    smoothedOutputLevel += (rmsOut - smoothedOutputLevel) * 0.1f;
+    // Right first, so that a single instance in both lanes keeps lane 0; both lanes agree then.
+    auto store = [&] (EnvelopePhaserDsp& dsp, int lane)
+    {
+        dsp.allpassStages = { s0[lane], s1[lane], s2[lane], s3[lane] };
+        dsp.feedbackHighPassState = sh[lane];
+        dsp.feedbackState = feedback[lane];
+        dsp.levelSumIn = levelSums[lane];
+        dsp.levelSumOut = levelSums[lane + 2];
+    };
+    store (right, 1);
+    store (left, 0);
+    storeLanes (meters, left.levelMeterFilterIn, right.levelMeterFilterIn, left.levelMeterFilterOut, right.levelMeterFilterOut);
+    compressor.storeInto (left.dirtCompressor, right.dirtCompressor);
 }
 
-// Make-up gain, saturation with decimation, bit reduction, low-pass and the blend with the clean signal.
-void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
+// Make-up gain, saturation with decimation and bit reduction, into the low-pass's input per sample.
+OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::prepareDirt (int numSamples)
 {
+    const float rmsIn = std::sqrt (levelSumIn / (float) numSamples);
+    const float rmsOut = std::sqrt (levelSumOut / (float) numSamples);
+    smoothedInputLevel += (rmsIn - smoothedInputLevel) * 0.1f;
+    smoothedOutputLevel += (rmsOut - smoothedOutputLevel) * 0.1f;
+
     float makeup = 1.0f;
     if (smoothedInputLevel > 0.0001f && smoothedOutputLevel > 0.0001f)
         makeup = juce::jlimit (0.1f, 3.0f, smoothedInputLevel / smoothedOutputLevel);
@@ -538,17 +635,14 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
     float* dirty = dirtyBuffer.data();
     float* gain = gainBuffer.data();
     fillFromSmoother (makeupSmoother, gain, numSamples);
+    fillFromSmoother (dirtMixSmoother, mixBuffer.data(), numSamples);
 
     const float levels = std::exp2 (bitDepth) / 2.0f;
     const float driveNormal = tanhPoly (drive);
     const float driveAmount = drive;
 
-    float* mix = mixBuffer.data();
-    fillFromSmoother (dirtMixSmoother, mix, numSamples);
-    const float* clean = cleanBuffer.data();
     float* saturated = feedbackGainBuffer.data();
-    float* quantised = dirty;
-    auto lowPass = dirtLowPass;
+    float* lowPassInput = lowPassInputBuffer.data();
 
     if (holdLength <= 1 && holdCounter >= holdLength)
     {
@@ -556,53 +650,70 @@ void EnvelopePhaserDsp::runDirtOutput (float* output, int numSamples)
         for (int i = 0; i < numSamples; ++i)
             saturated[i] = tanhPoly (driveAmount * (dirty[i] * gain[i])) / driveNormal;
         for (int i = 0; i < numSamples; ++i)
-            quantised[i] = roundHalfAway (saturated[i] * levels) / levels;
+            lowPassInput[i] = roundHalfAway (saturated[i] * levels) / levels;
         heldSample = saturated[numSamples - 1];
         holdCounter = 1;
+        return;
+    }
 
-        for (int i = 0; i < numSamples; ++i)
-        {
-            const float k = mix[i];
-            output[i] = k * lowPass.lowPass (quantised[i]) + (1.0f - k) * clean[i];
-        }
+    // Which samples take a new value depends only on the hold counter: every holdLength-th
+    // sample from the first one due. Saturation and bit reduction run as vectorised passes
+    // over just those; value 0 is the one held from before this block.
+    const int firstFresh = juce::jmax (0, holdLength - holdCounter);
+    const int numStarts = firstFresh < numSamples ? (numSamples - firstFresh + holdLength - 1) / holdLength : 0;
+    for (int k = 0; k < numStarts; ++k)
+    {
+        const int i = firstFresh + k * holdLength;
+        saturated[k] = driveAmount * (dirty[i] * gain[i]);
+    }
+    for (int k = 0; k < numStarts; ++k)
+        saturated[k] = tanhPoly (saturated[k]) / driveNormal;
+
+    float* quantised = dirty;
+    quantised[0] = roundHalfAway (heldSample * levels) / levels;
+    for (int k = 0; k < numStarts; ++k)
+        quantised[k + 1] = roundHalfAway (saturated[k] * levels) / levels;
+    if (numStarts > 0)
+    {
+        heldSample = saturated[numStarts - 1];
+        holdCounter = numSamples - (firstFresh + (numStarts - 1) * holdLength);
     }
     else
     {
-        // Which samples take a new value depends only on the hold counter: every holdLength-th
-        // sample from the first one due. Saturation and bit reduction run as vectorised passes
-        // over just those; value 0 is the one held from before this block.
-        const int firstFresh = juce::jmax (0, holdLength - holdCounter);
-        const int numStarts = firstFresh < numSamples ? (numSamples - firstFresh + holdLength - 1) / holdLength : 0;
-        for (int k = 0; k < numStarts; ++k)
-        {
-            const int i = firstFresh + k * holdLength;
-            saturated[k] = driveAmount * (dirty[i] * gain[i]);
-        }
-        for (int k = 0; k < numStarts; ++k)
-            saturated[k] = tanhPoly (saturated[k]) / driveNormal;
-
-        quantised[0] = roundHalfAway (heldSample * levels) / levels;
-        for (int k = 0; k < numStarts; ++k)
-            quantised[k + 1] = roundHalfAway (saturated[k] * levels) / levels;
-        if (numStarts > 0)
-        {
-            heldSample = saturated[numStarts - 1];
-            holdCounter = numSamples - (firstFresh + (numStarts - 1) * holdLength);
-        }
-        else
-        {
-            holdCounter += numSamples;
-        }
-
-        int k = 0, nextFresh = firstFresh;
-        for (int i = 0; i < numSamples; ++i)
-        {
-            const bool fresh = i == nextFresh;
-            k += fresh ? 1 : 0;
-            nextFresh += fresh ? holdLength : 0;
-            const float mixAmount = mix[i];
-            output[i] = mixAmount * lowPass.lowPass (quantised[k]) + (1.0f - mixAmount) * clean[i];
-        }
+        holdCounter += numSamples;
     }
-    dirtLowPass = lowPass;
+
+    int k = 0, nextFresh = firstFresh;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const bool fresh = i == nextFresh;
+        k += fresh ? 1 : 0;
+        nextFresh += fresh ? holdLength : 0;
+        lowPassInput[i] = quantised[k];
+    }
+}
+
+// The DIRT low-pass and the blend with the clean signal, both channels in lanes.
+void EnvelopePhaserDsp::runDirtLowPassAndBlend (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                                                float* outputLeft, float* outputRight, int numSamples)
+{
+    const float* inL = left.lowPassInputBuffer.data();
+    const float* inR = right.lowPassInputBuffer.data();
+    const float* mixL = left.mixBuffer.data();
+    const float* mixR = right.mixBuffer.data();
+    const float* cleanL = left.cleanBuffer.data();
+    const float* cleanR = right.cleanBuffer.data();
+    // Lanes 2 and 3 stay silent; a decaying copy there would pass through denormals when they are not flushed.
+    Filter unused;
+    auto lowPass = joinLanes (left.dirtLowPass, right.dirtLowPass, unused, unused);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const FloatLanes k = lanePair (mixL[i], mixR[i]);
+        const FloatLanes y = k * lowPass.lowPass (lanePair (inL[i], inR[i])) + (1.0f - k) * lanePair (cleanL[i], cleanR[i]);
+        outputRight[i] = y[1];
+        outputLeft[i] = y[0];
+    }
+
+    storeLanes (lowPass, left.dirtLowPass, right.dirtLowPass, unused, unused);
 }

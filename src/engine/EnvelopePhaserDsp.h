@@ -2,6 +2,7 @@
 
 #include <JuceHeader.h>
 
+#include "engine/FloatLanes.h"
 #include "engine/PeakCompressor.h"
 
 #include <array>
@@ -20,6 +21,12 @@ public:
     void prepare (double sampleRate, int blockSize);
     void setCompressorAmount (float amount);
     void processBlock (const float* input, float* output, int numSamples, float channel);
+
+    /** The same as left.processBlock (leftSamples, leftSamples, numSamples, 0.0f) followed by
+        right.processBlock (rightSamples, rightSamples, numSamples, 1.0f), with the per-sample
+        recursions of both channels computed together. */
+    static void processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                               float* leftSamples, float* rightSamples, int numSamples);
 
     void setManualPositionTarget (float target);
     void setFeedbackTarget (float target);
@@ -67,46 +74,62 @@ public:
     float driftPhase = 0.0f;
     float feedbackState = 0.0f;
 
-    /** TPT state-variable filter with constant coefficients, evaluated inline in the sample loops.
+    /** TPT state-variable filter with constant coefficients, evaluated inline in the sample loops,
+        on one filter (float) or on several in SIMD lanes (FloatLanes).
         highPass uses the arithmetic of juce::dsp::StateVariableTPTFilter; lowPass updates both
         integrator states by increments that depend only on the previous states and the input,
         which shortens the per-sample dependency chain (the same filter, up to float rounding). */
-    struct StateVariable
+    template <typename Value>
+    struct StateVariableFilter
     {
-        void setup (double sampleRate, float cutoff, float resonance);
-        void reset() { s1 = s2 = 0.0f; }
-
-        float highPass (float x) noexcept
+        Value highPass (Value x) noexcept
         {
-            const float yHP = h * (x - s1 * gR2 - s2);
-            const float yBP = yHP * g + s1;
+            const Value yHP = h * (x - s1 * gR2 - s2);
+            const Value yBP = yHP * g + s1;
             s1 = yHP * g + yBP;
-            const float yLP = yBP * g + s2;
+            const Value yLP = yBP * g + s2;
             s2 = yBP * g + yLP;
             return yHP;
         }
 
         // s1' = s1 + 2g yHP, s2' = s2 + 2g yBP and yLP = (s2 + s2') / 2, with yHP and yBP expanded.
-        float lowPass (float x) noexcept
+        Value lowPass (Value x) noexcept
         {
-            const float step1 = (e1 * x - d11 * s1) - e1 * s2;
-            const float step2 = (e2 * x + d21 * s1) - e2 * s2;
-            const float y = s2 + 0.5f * step2;
+            const Value step1 = (e1 * x - d11 * s1) - e1 * s2;
+            const Value step2 = (e2 * x + d21 * s1) - e2 * s2;
+            const Value y = s2 + 0.5f * step2;
             s1 += step1;
             s2 += step2;
             return y;
         }
 
-        float g = 0.0f, h = 1.0f, gR2 = 0.0f, s1 = 0.0f, s2 = 0.0f;
-        float e1 = 0.0f, d11 = 0.0f, e2 = 0.0f, d21 = 0.0f;
+        Value g {}, h {}, gR2 {}, s1 {}, s2 {};
+        Value e1 {}, d11 {}, e2 {}, d21 {};
+    };
+
+    struct StateVariable : StateVariableFilter<float>
+    {
+        void setup (double sampleRate, float cutoff, float resonance);
+        void reset() { s1 = s2 = 0.0f; }
     };
 
 private:
-    void processChunk (const float* input, float* output, int numSamples, float channelOffset, int sampleOffset);
-    void computePositions (const float* input, int numSamples, float channelOffset, int sampleOffset);
+    // A chunk of at most capacity samples. The per-sample recursions run with the left and right
+    // instances in SIMD lanes; a single channel passes the same instance and buffers as both.
+    static void processChunk (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                              const float* inputLeft, const float* inputRight,
+                              float* outputLeft, float* outputRight, int numSamples, int sampleOffset);
+    static void runPhaserAndCompressor (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                                        const float* inputLeft, const float* inputRight, int numSamples);
+    static void runDirtLowPassAndBlend (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+                                        float* outputLeft, float* outputRight, int numSamples);
+
+    // The block passes of one instance around those recursions.
+    void prepareChunk (const float* input, int numSamples, int sampleOffset);
+    void computePositions (const float* input, int numSamples, int sampleOffset);
     void computeCoefficients (int numSamples);
-    void runPhaserAndCompressor (const float* input, int numSamples);
-    void runDirtOutput (float* output, int numSamples);
+    void prepareDirt (int numSamples);
+    void finishChunk (float* output, int numSamples);
     float nextRandom();
 
     using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
@@ -114,10 +137,13 @@ private:
 
     double sampleRate = 44100.0;
     int capacity = 0;
+    float channelOffset = 0.0f;
+    bool mixingChunk = false;
 
     // All-pass stage states; the four stages share one cut-off, so one set of coefficients.
     std::array<float, 4> allpassStages {};
     float feedbackHighPassState = 0.0f;
+    float feedbackHighPassTwoG = 0.0f;
     juce::dsp::DryWetMixer<float> dryWetMixer;
     float wetProportion = 1.0f;
     int wetRampRemaining = 0;
@@ -128,6 +154,7 @@ private:
 
     static constexpr float driftRate = 0.35f;
     float dirtAmount = -1.0f;
+    float levelSumIn = 0.0f, levelSumOut = 0.0f;
     float smoothedInputLevel = 0.0f, smoothedOutputLevel = 0.0f;
     float bitDepth = 16.0f;
     int holdLength = 1, holdCounter = 0;
@@ -142,7 +169,8 @@ private:
 
     // Per-sample work buffers, sized in prepare.
     std::vector<float> positionBuffer, driftPhaseBuffer, feedbackBuffer, manualBuffer, driftBuffer,
-                       coefficientA, coefficientB, coefficientC, feedbackGainBuffer, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer;
+                       coefficientA, coefficientB, coefficientC, feedbackGainBuffer, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer,
+                       lowPassInputBuffer;
 
     JUCE_LEAK_DETECTOR (EnvelopePhaserDsp)
 };

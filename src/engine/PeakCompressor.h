@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include "engine/FloatLanes.h"
+
 #include <cmath>
 
 /** Peak compressor with the ballistics and gain law of juce::dsp::Compressor (same arithmetic,
@@ -25,14 +27,49 @@ public:
         correctly rounded square roots instead of powf, equal to it within a few float ulps. */
     float processAtRatioFour (float x) noexcept
     {
-        const float level = std::abs (x);
-        const float cte = level > envelope ? attackCte : releaseCte;
-        envelope = level + cte * (envelope - level);
-        const float root = std::sqrt (envelope * thresholdInverse);
-        return envelope < threshold ? x : x / (root * std::sqrt (root));
+        return ratioFourStep (x, envelope, attackCte, releaseCte, threshold, thresholdInverse);
     }
 
+    /** Two compressors in lanes 0 and 1, running processAtRatioFour's arithmetic on each lane. */
+    class LanePair
+    {
+    public:
+        LanePair (const PeakCompressor& left, const PeakCompressor& right) noexcept
+            : attackCte (lanePair (left.attackCte, right.attackCte)),
+              releaseCte (lanePair (left.releaseCte, right.releaseCte)),
+              threshold (lanePair (left.threshold, right.threshold)),
+              thresholdInverse (lanePair (left.thresholdInverse, right.thresholdInverse)),
+              envelope (lanePair (left.envelope, right.envelope))
+        {
+        }
+
+        FloatLanes processAtRatioFour (FloatLanes x) noexcept
+        {
+            return ratioFourStep (x, envelope, attackCte, releaseCte, threshold, thresholdInverse);
+        }
+
+        void storeInto (PeakCompressor& left, PeakCompressor& right) const noexcept
+        {
+            right.envelope = envelope[1];
+            left.envelope = envelope[0];
+        }
+
+    private:
+        FloatLanes attackCte, releaseCte, threshold, thresholdInverse, envelope;
+    };
+
 private:
+    template <typename Value>
+    static Value ratioFourStep (Value x, Value& envelope, Value attackCte, Value releaseCte,
+                                Value threshold, Value thresholdInverse) noexcept
+    {
+        const Value level = absolute (x);
+        const Value cte = level > envelope ? attackCte : releaseCte;
+        envelope = level + cte * (envelope - level);
+        const Value root = squareRoot (envelope * thresholdInverse);
+        return envelope < threshold ? x : x / (root * squareRoot (root));
+    }
+
     double expFactor = -2.0 * juce::MathConstants<double>::pi * 1000.0 / 44100.0;
     float threshold = 1.0f, thresholdInverse = 1.0f, gainExponent = 0.0f;
     float attackCte = 0.0f, releaseCte = 0.0f, envelope = 0.0f;

@@ -342,17 +342,17 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
     configure (phaserLeft);
     configure (phaserRight);
 
-    if (numInputs > 0)
+    if (numOutputs >= 2 && numInputs >= 2)
+    {
+        EnvelopePhaserDsp::processStereo (phaserLeft, phaserRight, buffer.getWritePointer (0),
+                                          buffer.getWritePointer (1), numSamples);
+    }
+    else if (numInputs > 0)
     {
         auto* left = buffer.getWritePointer (0);
         phaserLeft.processBlock (left, left, numSamples, 0.0f);
     }
-    if (numOutputs >= 2 && numInputs >= 2)
-    {
-        auto* right = buffer.getWritePointer (1);
-        phaserRight.processBlock (right, right, numSamples, 1.0f);
-    }
-    else if (numOutputs >= 2 && numInputs == 1 && numSamples > 0 && ! buffer.hasBeenCleared())
+    if (numOutputs >= 2 && numInputs == 1 && numSamples > 0 && ! buffer.hasBeenCleared())
     {
         buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
     }
