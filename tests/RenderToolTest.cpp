@@ -551,6 +551,7 @@ public:
 
     void releaseResources() override { ++releaseCount; }
 
+    using AudioProcessor::processBlock;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override
     {
         blockSizes.push_back (buffer.getNumSamples());

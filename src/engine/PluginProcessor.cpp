@@ -156,17 +156,11 @@ void MiregliderAudioProcessor::prepareToPlay (double sampleRate, int samplesPerB
     phaserLeft.prepare (sampleRate, samplesPerBlock);
     phaserRight.prepare (sampleRate, samplesPerBlock);
 
-    for (auto* filter : { &highPassLeft, &highPassRight, &lowPassLeft, &lowPassRight })
-        filter->reset();
-
     lastHighPassFrequency = 20.0f;
     lastLowPassFrequency = 20000.0f;
-    // Each filter owns its coefficients, so the audio thread can later overwrite them in place.
-    for (auto* filter : { &highPassLeft, &highPassRight })
-        filter->coefficients = juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, lastHighPassFrequency);
-    for (auto* filter : { &lowPassLeft, &lowPassRight })
-        filter->coefficients = juce::dsp::IIR::Coefficients<float>::makeLowPass (sampleRate, lastLowPassFrequency);
-
+    // Allocated here once; the audio thread later overwrites them in place.
+    highPassCoefficients = juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, lastHighPassFrequency);
+    lowPassCoefficients = juce::dsp::IIR::Coefficients<float>::makeLowPass (sampleRate, lastLowPassFrequency);
     filterStates = {};
 
     for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
@@ -184,16 +178,14 @@ void MiregliderAudioProcessor::updateFilterCoefficients (float highPassFrequency
     {
         lastHighPassFrequency = highPassFrequency;
         const auto coefficients = ArrayCoefficients::makeHighPass (currentSampleRate, highPassFrequency);
-        *highPassLeft.coefficients = coefficients;
-        *highPassRight.coefficients = coefficients;
+        *highPassCoefficients = coefficients;
     }
 
     if (std::abs (lowPassFrequency - lastLowPassFrequency) > 5.0f)
     {
         lastLowPassFrequency = lowPassFrequency;
         const auto coefficients = ArrayCoefficients::makeLowPass (currentSampleRate, lowPassFrequency);
-        *lowPassLeft.coefficients = coefficients;
-        *lowPassRight.coefficients = coefficients;
+        *lowPassCoefficients = coefficients;
     }
 }
 
@@ -271,8 +263,8 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
             dryBuffer.copyFrom (channel, 0, buffer, channel, 0, numSamples);
 
         // Both channels and both filters in one loop, so the four recursions overlap.
-        const float* highPass = highPassLeft.coefficients->getRawCoefficients();
-        const float* lowPass = lowPassLeft.coefficients->getRawCoefficients();
+        const float* highPass = highPassCoefficients->getRawCoefficients();
+        const float* lowPass = lowPassCoefficients->getRawCoefficients();
         auto& [hpLeft, hpRight, lpLeft, lpRight] = filterStates;
         float* left = buffer.getWritePointer (0);
         float* right = filteredChannels > 1 ? buffer.getWritePointer (1) : nullptr;

@@ -82,15 +82,14 @@ private:
     void handleAsyncUpdate() override;
     void updateFilterCoefficients (float highPassFrequency, float lowPassFrequency);
 
-    using Filter = juce::dsp::IIR::Filter<float>;
-    Filter highPassLeft, highPassRight, lowPassLeft, lowPassRight;
+    // Wet-path Butterworth filters: the framework's coefficients (shared by both channels) and
+    // its per-sample arithmetic, with the four running states kept together so one loop runs
+    // high-pass and low-pass of both channels and their recursions overlap.
+    juce::dsp::IIR::Coefficients<float>::Ptr highPassCoefficients, lowPassCoefficients;
+    struct BiquadState { float s1 = 0.0f, s2 = 0.0f; };
+    std::array<BiquadState, 4> filterStates {}; // high-pass left, right, low-pass left, right
     float lastHighPassFrequency = 20.0f, lastLowPassFrequency = 20000.0f;
     PeakCompressor outputCompressorLeft, outputCompressorRight;
-
-    // Running state of the four wet-path filters (high-pass left/right, low-pass left/right); the
-    // filters above hold the coefficients. Kept here so one loop can run all four per sample.
-    struct BiquadState { float s1 = 0.0f, s2 = 0.0f; };
-    std::array<BiquadState, 4> filterStates {};
 
     juce::AudioBuffer<float> dryBuffer;
     std::unique_ptr<RawParameters> raw;
