@@ -145,7 +145,9 @@ TEST_P (PluginHostingTest, AcceptsMonoAndStereoOnly)
 
     // JUCE's LV2 wrapper publishes fixed ports (the default stereo layout), so LV2 hosts always see stereo.
     if (juce::String (GetParam().name) != "LV2")
+    {
         EXPECT_TRUE (trySetLayout (*instance, mono, mono));
+    }
     EXPECT_TRUE (trySetLayout (*instance, stereo, stereo));
     EXPECT_FALSE (trySetLayout (*instance, mono, stereo));
     EXPECT_FALSE (trySetLayout (*instance, stereo, mono));
@@ -223,5 +225,5 @@ INSTANTIATE_TEST_SUITE_P (
                            format.searchPathsForPlugins (juce::FileSearchPath (juce::File (OVALMIST_LV2_PATH).getParentDirectory().getFullPathName()), false, false);
                            return juce::String (OVALMIST_LV2_URI);
                        } }),
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 } // namespace
