@@ -269,24 +269,20 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
         float* left = buffer.getWritePointer (0);
         float* right = filteredChannels > 1 ? buffer.getWritePointer (1) : nullptr;
 
+        auto filterSample = [&] (float x, BiquadState& highPassState, BiquadState& lowPassState)
+        {
+            if (highPassActive)
+                x = runBiquad (highPass, highPassState.s1, highPassState.s2, x);
+            if (lowPassActive)
+                x = runBiquad (lowPass, lowPassState.s1, lowPassState.s2, x);
+            return x;
+        };
+
         for (int i = 0; i < numSamples; ++i)
         {
-            float l = left[i];
-            if (highPassActive)
-                l = runBiquad (highPass, hpLeft.s1, hpLeft.s2, l);
-            if (lowPassActive)
-                l = runBiquad (lowPass, lpLeft.s1, lpLeft.s2, l);
-            left[i] = l;
-
+            left[i] = filterSample (left[i], hpLeft, lpLeft);
             if (right != nullptr)
-            {
-                float r = right[i];
-                if (highPassActive)
-                    r = runBiquad (highPass, hpRight.s1, hpRight.s2, r);
-                if (lowPassActive)
-                    r = runBiquad (lowPass, lpRight.s1, lpRight.s2, r);
-                right[i] = r;
-            }
+                right[i] = filterSample (right[i], hpRight, lpRight);
         }
     }
 
