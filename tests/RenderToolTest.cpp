@@ -15,6 +15,7 @@
 #include "RenderCommand.h"
 #include "RenderOptionParser.h"
 #include "StateBlockFile.h"
+#include "TestUserFolder.h"
 
 extern char** environ;
 
@@ -29,7 +30,8 @@ class ScratchFolder
 {
 public:
     ScratchFolder()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("ovalmist-render-test", ""))
+        // Inside this process's own home: CTest runs test processes side by side.
+        : folder (ovalmist::test::temporaryHome().getNonexistentChildFile ("render-scratch", ""))
     {
         folder.createDirectory();
     }

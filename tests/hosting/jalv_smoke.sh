@@ -7,11 +7,22 @@ bundle_dir=$1
 uri=$2
 
 work=$(mktemp -d)
-server="ovalmist-smoke-$$"
+# A fixed name: JACK keeps a small table of servers in shared memory and only reclaims the entry of
+# a dead server when a new one starts under the same name.
+server="ovalmist-smoke"
+
+stop() {
+    local pid=$1
+    [[ -n "$pid" ]] || return 0
+    kill -INT "$pid" 2>/dev/null || return 0
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+# Client first, then the server, each given time to leave the shared tables clean.
 cleanup() {
-    [[ -n "${jalv_pid:-}" ]] && kill "$jalv_pid" 2>/dev/null || true
-    [[ -n "${jack_pid:-}" ]] && kill "$jack_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
+    stop "${jalv_pid:-}"
+    stop "${jack_pid:-}"
     rm -rf "$work"
 }
 trap cleanup EXIT
