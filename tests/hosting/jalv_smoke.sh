@@ -33,10 +33,30 @@ export LV2_PATH=$bundle_dir
 export HOME=$work
 export XDG_CONFIG_HOME=$work/config
 
-jackd --no-realtime -n "$server" -d dummy -r 48000 -p 512 >"$work/jackd.log" 2>&1 &
-jack_pid=$!
-for _ in $(seq 50); do jack_lsp >/dev/null 2>&1 && break; sleep 0.1; done
-jack_lsp >/dev/null 2>&1 || { echo "jackd did not start"; cat "$work/jackd.log"; exit 1; }
+start_server() {
+    jackd --no-realtime -n "$server" -d dummy -r 48000 -p 512 >"$work/jackd.log" 2>&1 &
+    jack_pid=$!
+    for _ in $(seq 50); do
+        jack_lsp >/dev/null 2>&1 && return 0
+        kill -0 "$jack_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    stop "$jack_pid"
+    jack_pid=""
+    return 1
+}
+
+if ! start_server; then
+    # Servers killed elsewhere without shutting down leave their entries in JACK's table. With no
+    # JACK server running on this machine at all, every entry is stale and the table can go.
+    if grep -q "Too many servers" "$work/jackd.log" && ! pgrep -x 'jackd|jackdbus' >/dev/null; then
+        echo "clearing JACK's table of stale servers"
+        rm -f /dev/shm/jack-shm-registry
+        start_server || { echo "jackd did not start"; cat "$work/jackd.log"; exit 1; }
+    else
+        echo "jackd did not start"; cat "$work/jackd.log"; exit 1
+    fi
+fi
 
 mkfifo "$work/commands"
 jalv -x -n ovalmist "$uri" <"$work/commands" >"$work/jalv.log" 2>&1 &
