@@ -1,3 +1,4 @@
+#include "StubProcessor.h"
 #include "WidgetTestSupport.h"
 #include "controls/FilmStripKnobWithPopup.h"
 #include "controls/SliderWithPopup.h"
@@ -10,27 +11,10 @@ using namespace widgettest;
 namespace
 {
 // Just enough of a processor to hold the plug-in's parameters, without its files and DSP.
-class ParameterHost : public juce::AudioProcessor
+class ParameterHost : public ovalmist::test::StubProcessor
 {
 public:
     ParameterHost() : apvts (*this, nullptr, "Parameters", MiregliderAudioProcessor::createParameterLayout()) {}
-
-    const juce::String getName() const override { return "parameter host"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 
     juce::AudioProcessorValueTreeState apvts;
 };

@@ -15,6 +15,7 @@
 #include "RenderCommand.h"
 #include "RenderOptionParser.h"
 #include "StateBlockFile.h"
+#include "StubProcessor.h"
 #include "TestUserFolder.h"
 
 extern char** environ;
@@ -526,11 +527,11 @@ TEST (RenderStateBlockFile, WritesByReplacingAndNeverLeavesTemporaryFiles)
 
 //==============================================================================
 /** Records what a host-like caller does to it, so the renderer's calling sequence can be checked. */
-class ProbeProcessor : public juce::AudioProcessor
+class ProbeProcessor : public ovalmist::test::StubProcessor
 {
 public:
     ProbeProcessor()
-        : AudioProcessor (BusesProperties()
+        : StubProcessor (BusesProperties()
                               .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                               .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
     {
@@ -553,7 +554,7 @@ public:
 
     void releaseResources() override { ++releaseCount; }
 
-    using AudioProcessor::processBlock;
+    using StubProcessor::processBlock;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override
     {
         blockSizes.push_back (buffer.getNumSamples());
@@ -570,19 +571,7 @@ public:
         buffer.applyGain (0.5f);
     }
 
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    const juce::String getName() const override { return "Probe"; }
     bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return false; }
-    double getTailLengthSeconds() const override { return 0.0; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 
     double preparedRate = 0.0;
     int preparedBlockSize = 0, channelsWhenPrepared = 0, releaseCount = 0;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+namespace ovalmist::test
+{
+/** A processor that does nothing, for tests that need one to host parameters or to watch how a
+    caller drives it; derived test processors override only what they look at. */
+class StubProcessor : public juce::AudioProcessor
+{
+public:
+    using juce::AudioProcessor::AudioProcessor;
+
+    const juce::String getName() const override { return "stub"; }
+    void prepareToPlay (double, int) override {}
+    void releaseResources() override {}
+    using juce::AudioProcessor::processBlock;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return false; }
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+    void getStateInformation (juce::MemoryBlock&) override {}
+    void setStateInformation (const void*, int) override {}
+};
+} // namespace ovalmist::test
