@@ -5,11 +5,15 @@
 #include <cstdint>
 
 // The block passes whose loops vectorise also get an AVX2 build, chosen when the library loads on
-// processors that have it. Without FMA the arithmetic per element is the same in both builds.
+// processors that have it. The serial loop gains from three-operand instructions too, and from
+// AVX-512's 32 registers, which keep all its state out of memory. None of them enables FMA, so
+// the arithmetic per element is the same in every build.
 #if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
  #define OVALMIST_WIDE_VECTOR_PASS __attribute__ ((target_clones ("avx2", "default")))
+ #define OVALMIST_SERIAL_LOOP __attribute__ ((target_clones ("avx512f", "avx2", "default")))
 #else
  #define OVALMIST_WIDE_VECTOR_PASS
+ #define OVALMIST_SERIAL_LOOP
 #endif
 
 namespace
@@ -545,7 +549,7 @@ void storeLanes (const LaneFilter& lanes, Filter& f0, Filter& f1, Filter& f2, Fi
 
 // The serial part: four all-pass stages, the feedback high-pass, the input level meter, the
 // DIRT compressor and the output level meter share one loop so their recursions overlap.
-void EnvelopePhaserDsp::runPhaserAndCompressor (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+OVALMIST_SERIAL_LOOP void EnvelopePhaserDsp::runPhaserAndCompressor (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
                                                 const float* inputLeft, const float* inputRight, int numSamples)
 {
     const float* kAL = left.coefficientA.data();
