@@ -549,7 +549,8 @@ void storeLanes (const LaneFilter& lanes, Filter& f0, Filter& f1, Filter& f2, Fi
 
 // The serial part: four all-pass stages, the feedback high-pass, the input level meter, the
 // DIRT compressor and the output level meter share one loop so their recursions overlap.
-OVALMIST_SERIAL_LOOP void EnvelopePhaserDsp::runPhaserAndCompressor (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
+OVALMIST_SERIAL_LOOP
+void EnvelopePhaserDsp::runPhaserAndCompressor (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
                                                 const float* inputLeft, const float* inputRight, int numSamples)
 {
     const float* kAL = left.coefficientA.data();

@@ -46,16 +46,15 @@ start_server() {
     return 1
 }
 
+no_server() { echo "jackd did not start"; cat "$work/jackd.log"; exit 1; }
+
 if ! start_server; then
     # Servers killed elsewhere without shutting down leave their entries in JACK's table. With no
     # JACK server running on this machine at all, every entry is stale and the table can go.
-    if grep -q "Too many servers" "$work/jackd.log" && ! pgrep -x 'jackd|jackdbus' >/dev/null; then
-        echo "clearing JACK's table of stale servers"
-        rm -f /dev/shm/jack-shm-registry
-        start_server || { echo "jackd did not start"; cat "$work/jackd.log"; exit 1; }
-    else
-        echo "jackd did not start"; cat "$work/jackd.log"; exit 1
-    fi
+    grep -q "Too many servers" "$work/jackd.log" && ! pgrep -x 'jackd|jackdbus' >/dev/null || no_server
+    echo "clearing JACK's table of stale servers"
+    rm -f /dev/shm/jack-shm-registry
+    start_server || no_server
 fi
 
 mkfifo "$work/commands"
