@@ -18,6 +18,10 @@ void TwoWayToggle::setImageInsets (int left, int right, int top, int bottom)
 
 void TwoWayToggle::mouseDown (const juce::MouseEvent&)
 {
+    // The framework delivers clicks to disabled components too; a disabled switch must not move.
+    if (! isEnabled())
+        return;
+
     setCurrentIndex (currentIndex == 0 ? 1 : 0);
 
     if (onStateChange != nullptr)

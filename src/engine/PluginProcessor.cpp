@@ -1,5 +1,7 @@
 #include "engine/PluginProcessor.h"
 
+#include "editor/PluginEditor.h"
+
 namespace
 {
 using Apvts = juce::AudioProcessorValueTreeState;
@@ -392,7 +394,7 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
 
 juce::AudioProcessorEditor* MiregliderAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new MiregliderAudioProcessorEditor (*this);
 }
 
 void MiregliderAudioProcessor::getStateInformation (juce::MemoryBlock& destData)

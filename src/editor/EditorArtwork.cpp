@@ -1,0 +1,48 @@
+#include "EditorArtwork.h"
+#include "OvalmistAssets.h"
+
+#include <future>
+#include <mutex>
+
+juce::Image EditorArtwork::decodeEmbedded (const char* resourceName)
+{
+    int size = 0;
+
+    if (const auto* data = OvalmistAssets::getNamedResource (resourceName, size))
+        return juce::ImageFileFormat::loadFrom (data, (size_t) size);
+
+    return {};
+}
+
+std::shared_ptr<const EditorArtwork::Set> EditorArtwork::forWindowWidth (int)
+{
+    static std::mutex mutex;
+    static std::weak_ptr<const Set> shared;
+
+    const std::lock_guard<std::mutex> lock (mutex);
+
+    if (auto existing = shared.lock())
+        return existing;
+
+    auto set = std::make_shared<Set>();
+    std::vector<std::future<void>> jobs;
+
+    auto decodeInto = [&jobs] (juce::Image& target, const char* resource)
+    {
+        jobs.push_back (std::async (std::launch::async, [&target, resource] { target = decodeEmbedded (resource); }));
+    };
+
+    for (size_t i = 0; i < knobResources.size(); ++i)
+        decodeInto (set->knobStrips[i], knobResources[i]);
+
+    decodeInto (set->background, backgroundResource);
+
+    for (size_t i = 0; i < switchResources.size(); ++i)
+        set->switchStrips[i] = decodeEmbedded (switchResources[i]);
+
+    for (auto& job : jobs)
+        job.wait();
+
+    shared = set;
+    return set;
+}
