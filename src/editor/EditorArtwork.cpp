@@ -16,13 +16,14 @@ juce::Image EditorArtwork::decodeEmbedded (const char* resourceName)
 
 std::shared_ptr<const EditorArtwork::Set> EditorArtwork::forWindowWidth (int)
 {
+    // Kept after the last editor closes, so that reopening the window does not decode again.
     static std::mutex mutex;
-    static std::weak_ptr<const Set> shared;
+    static std::shared_ptr<const Set> shared;
 
     const std::lock_guard<std::mutex> lock (mutex);
 
-    if (auto existing = shared.lock())
-        return existing;
+    if (shared != nullptr)
+        return shared;
 
     auto set = std::make_shared<Set>();
     std::vector<std::future<void>> jobs;
