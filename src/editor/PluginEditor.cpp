@@ -66,6 +66,10 @@ const std::array<const char*, 6> presetButtonTitles {
 };
 
 const juce::StringArray switchParameterIDs { "mode", "tempo_sync", "color", "bypass" };
+const std::array<const char*, 4> switchTooltips {
+    "MODE: Oscillator / Envelope / Manual phaser mode", "FREE/SYNC: Toggle between free-running and tempo-synced LFO",
+    "VINTAGE/MODERN: Changes phaser frequency range character", "BYPASS: Toggle effect on/off"
+};
 
 const juce::Identifier baseFontSizeProperty ("baseFontSize");
 const juce::Identifier isSmallFontProperty ("isSmallFont");
@@ -437,10 +441,10 @@ void MiregliderAudioProcessorEditor::setupTooltips()
     for (size_t i = 0; i < knobs.size(); ++i)
         addTooltip (knobs[i], knobSpecs[i].tooltip);
 
-    addTooltip (modeSwitch, "MODE: Oscillator / Envelope / Manual phaser mode");
-    addTooltip (syncToggle, "FREE/SYNC: Toggle between free-running and tempo-synced LFO");
-    addTooltip (colorToggle, "VINTAGE/MODERN: Changes phaser frequency range character");
-    addTooltip (bypassToggle, "BYPASS: Toggle effect on/off");
+    addTooltip (modeSwitch, switchTooltips[0]);
+    addTooltip (syncToggle, switchTooltips[1]);
+    addTooltip (colorToggle, switchTooltips[2]);
+    addTooltip (bypassToggle, switchTooltips[3]);
 
     for (size_t i = 0; i < trims.size(); ++i)
         addTooltip (trims[i], trimSpecs[i].tooltip);
@@ -505,6 +509,30 @@ void MiregliderAudioProcessorEditor::setupAboutPanel()
 
     addTooltip (aboutButton, "Click for About and Plugin Info", false);
     addAndMakeVisible (aboutButton);
+}
+
+bool MiregliderAudioProcessorEditor::showTooltipFor (const juce::String& parameterID)
+{
+    auto show = [this] (const juce::String& text)
+    {
+        tooltipLabel.setText (tooltipsEnabled ? text : juce::String(), juce::dontSendNotification);
+        return true;
+    };
+
+    for (const auto& spec : knobSpecs)
+        if (parameterID == spec.parameterID)
+            return show (spec.tooltip);
+
+    for (const auto& spec : trimSpecs)
+        if (parameterID == spec.parameterID)
+            return show (spec.tooltip);
+
+    const auto switchIndex = switchParameterIDs.indexOf (parameterID);
+
+    if (switchIndex < 0)
+        return false;
+
+    return show (switchTooltips[(size_t) switchIndex]);
 }
 
 void MiregliderAudioProcessorEditor::addTooltip (juce::Component& control, const juce::String& text, bool includeChildren)

@@ -83,6 +83,9 @@ public:
         overlay's own event handling. */
     void removeBypassOverlay();
 
+    /** Shows the help line of the control of a parameter, as hovering it would; false for an unknown ID. */
+    bool showTooltipFor (const juce::String& parameterID);
+
     /** One tick of the 33 ms timer: visualiser and meter feed, then a new undo transaction. */
     void timerTick() { timerCallback(); }
 
