@@ -875,6 +875,23 @@ TEST_F (EditorTest, ScreenReadersHearCaptionsValuesWithUnitsAndSwitchStates)
     e.removeFromDesktop();
 }
 
+TEST_F (EditorTest, PicturesFollowTheWindowOnceAResizeHasSettled)
+{
+    auto& e = openEditor();
+    EXPECT_EQ (e.getArtwork().windowWidth, 944);
+    EXPECT_EQ (e.getArtwork().background.getWidth(), 944);
+
+    e.setSize (1510, 825);
+    e.timerTick();
+    EXPECT_EQ (e.getArtwork().windowWidth, 944) << "not at every step of a drag";
+
+    for (int tick = 0; tick < 12; ++tick)
+        e.timerTick();
+
+    EXPECT_TRUE (widgettest::pumpMessagesUntil ([&e] { return e.getArtwork().windowWidth == 1510; }));
+    EXPECT_EQ (e.getArtwork().background.getWidth(), 1510);
+}
+
 TEST_F (EditorTest, PaintsTheBackgroundUnderTheControls)
 {
     auto& e = openEditor();

@@ -5,8 +5,11 @@
 #include <array>
 #include <memory>
 
-/** The window's pictures, decoded from the embedded assets once and shared by every editor in the
-    process: the background and the film strips of the knobs and switches. */
+/** The window's pictures, decoded from the embedded assets for one window width: the canvas part of
+    the background at the window's size and the knob strips with frames of the size the knobs are
+    drawn at, so that painting copies pixels instead of resampling them. Sets are shared by every
+    editor of the process that shows the same width, and the latest one is kept after the last
+    window closes, so reopening is quick. */
 class EditorArtwork
 {
 public:
@@ -17,16 +20,20 @@ public:
 
     struct Set
     {
+        int windowWidth = 0;
         juce::Image background;
         std::array<juce::Image, numKnobStrips> knobStrips;
         std::array<juce::Image, numSwitchStrips> switchStrips;
     };
 
-    /** The pictures for a window of the given width, decoded on first use with every core. */
+    /** The pictures for a window of the given width; decodes what is not there yet with every core. */
     static std::shared_ptr<const Set> forWindowWidth (int windowWidth);
 
     /** An embedded image by its resource name (e.g. "knob_rate_png"), decoded as it is stored. */
     static juce::Image decodeEmbedded (const char* resourceName);
+
+    /** Size of one knob frame as shown in a window of the given width (never larger than stored). */
+    static juce::Rectangle<int> knobFrameSizeFor (KnobStrip strip, int windowWidth);
 
     static constexpr std::array<const char*, numKnobStrips> knobResources {
         "knob_feedback_png", "knob_feedback_frequency_png", "knob_dirt_png",

@@ -264,6 +264,41 @@ void MiregliderAudioProcessorEditor::useArtwork (std::shared_ptr<const EditorArt
 {
     artwork = std::move (art);
     backgroundImage = artwork->background;
+    artworkRequestWidth = artwork->windowWidth;
+
+    for (size_t i = 0; i < knobs.size(); ++i)
+        knobs[i].setFilmStrip (artwork->knobStrips[(size_t) knobSpecs[i].strip], EditorArtwork::knobFrames);
+}
+
+void MiregliderAudioProcessorEditor::followArtworkToWindowSize()
+{
+    // Until then the pictures of the previous size are drawn scaled. Waiting for the size to settle
+    // keeps a drag of the resize corner from decoding at every step.
+    constexpr int settleTicks = 10;
+
+    if (getWidth() == artworkRequestWidth || getWidth() <= 0)
+    {
+        ticksAtThisWidth = 0;
+        return;
+    }
+
+    if (++ticksAtThisWidth < settleTicks)
+        return;
+
+    ticksAtThisWidth = 0;
+    artworkRequestWidth = getWidth();
+    artworkRequest = std::async (std::launch::async, [width = getWidth(), safeThis = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
+    {
+        auto set = EditorArtwork::forWindowWidth (width);
+        juce::MessageManager::callAsync ([safeThis, set = std::move (set)]() mutable
+        {
+            if (safeThis != nullptr && safeThis->getWidth() == set->windowWidth)
+            {
+                safeThis->useArtwork (std::move (set));
+                safeThis->repaint();
+            }
+        });
+    });
 }
 
 //==============================================================================
@@ -273,7 +308,6 @@ void MiregliderAudioProcessorEditor::setupKnobs()
     {
         const auto& spec = knobSpecs[i];
         auto& knob = knobs[i];
-        knob.setFilmStrip (artwork->knobStrips[(size_t) spec.strip], EditorArtwork::knobFrames);
         knob.setTextValueSuffix (spec.suffix);
 
         if (spec.slowDrag)
@@ -668,6 +702,7 @@ void MiregliderAudioProcessorEditor::timerCallback()
         vuMeters[i].setLevel (juce::jlimit (0.0f, 1.0f, levels[i]));
 
     processorRef.undoManager.beginNewTransaction();
+    followArtworkToWindowSize();
 }
 
 void MiregliderAudioProcessorEditor::updateVisualizer()

@@ -3,6 +3,7 @@
 #include <JuceHeader.h>
 
 #include <array>
+#include <future>
 #include <memory>
 
 #include "controls/FilmStripKnobWithPopup.h"
@@ -78,6 +79,8 @@ public:
     InfoButton& getTooltipButton() { return tooltipButton; }
     bool areTooltipsEnabled() const noexcept { return tooltipsEnabled; }
     juce::PropertiesFile* getSettings();
+    /** The pictures in use; they follow the window's width once a resize has settled. */
+    const EditorArtwork::Set& getArtwork() const noexcept { return *artwork; }
 
     /** Deletes the bypass overlay now; only ever called from a posted message, never inside the
         overlay's own event handling. */
@@ -153,6 +156,7 @@ private:
     void removeBypassOverlayLater();
     void addTooltip (juce::Component& control, const juce::String& text, bool includeChildren = true);
     void useArtwork (std::shared_ptr<const EditorArtwork::Set> art);
+    void followArtworkToWindowSize();
     void updateAccessibilityValues();
     float getRawParameterValue (const char* parameterID) const;
     std::array<juce::TextButton*, 6> presetButtons() noexcept;
@@ -170,6 +174,9 @@ private:
 
     std::shared_ptr<const EditorArtwork::Set> artwork;
     juce::Image backgroundImage;
+    std::future<void> artworkRequest; // pictures for a new window size, decoded in the background
+    int artworkRequestWidth = 0;
+    int ticksAtThisWidth = 0;
 
     std::array<saltmeadow::FilmStripKnobWithPopup, numKnobs> knobs;
     saltmeadow::ThreeWayModeSwitch modeSwitch;
