@@ -2,7 +2,9 @@
 // end of its first complete paint (first time in the process and later times), the resident memory
 // with the window open and closed, and the CPU that painting takes while the window animates with
 // audio running. The framework's generic editor is measured beside ours, interleaved, as a peer.
-//     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/ovalmist-editor-bench
+//     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/ovalmist-editor-bench [--early-start]
+// Without --early-start the first open decodes everything itself (a host that opens the window the
+// moment it makes the instance); with it, the window opens a second after the instance was made.
 #include <JuceHeader.h>
 
 #include "editor/PluginEditor.h"
@@ -142,10 +144,11 @@ void ignoreXErrors()
 }
 } // namespace
 
-int main()
+int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI gui;
     ignoreXErrors();
+    const auto earlyStart = argc > 1 && juce::String (argv[1]) == "--early-start";
     std::printf ("processor: %s, %d cores\n", processorModel().c_str(), juce::SystemStats::getNumCpus());
 
     ScratchSettings settings;
@@ -165,8 +168,18 @@ int main()
     const auto peerFirst = openAndPaint (makePeer, editor);
     editor.reset();
 
+    if (earlyStart)
+    {
+        // As a plug-in instance in a host does when it is made; the window is opened a second later.
+        MiregliderAudioProcessorEditor::prepareForOpening (juce::AudioProcessor::wrapperType_Standalone);
+        juce::Thread::sleep (1000);
+        std::printf ("opened one second after the instance started preparing the window\n");
+    }
+
     const auto rssClosed = residentMegabytes();
+    const auto cpuBeforeFirst = cpuSeconds();
     const auto first = openAndPaint (makeOurs, editor);
+    const auto firstCpu = (cpuSeconds() - cpuBeforeFirst) * 1000.0;
     const auto rssOpen = residentMegabytes();
     std::printf ("window %d x %d\n", editor->getWidth(), editor->getHeight());
     editor.reset();
@@ -182,7 +195,9 @@ int main()
         editor.reset();
     }
 
-    std::printf ("first open to first complete paint: %.1f ms (generic editor, first: %.1f ms)\n", first, peerFirst);
+    std::printf ("first open to first complete paint: %.1f ms, %.1f ms of CPU over all threads (generic editor, first: %.1f ms)\n",
+                 first, firstCpu, peerFirst);
+    std::printf ("load average when measured: %s", juce::File ("/proc/loadavg").loadFileAsString().toRawUTF8());
     std::printf ("later opens, median of %d: %.1f ms (generic editor: %.1f ms)\n", (int) ours.size(), median (ours), median (peer));
     std::printf ("resident memory: %.1f MB before the first open, %.1f MB open (+%.1f MB), %.1f MB after closing\n",
                  rssClosed, rssOpen, rssOpen - rssClosed, rssAfterClose);

@@ -104,10 +104,38 @@ std::shared_ptr<const EditorArtwork::Set> decodeSet (int windowWidth)
     return set;
 }
 
-std::mutex& cacheMutex()
+struct Cache
 {
-    static std::mutex mutex;
-    return mutex;
+    std::mutex mutex;
+    std::map<int, std::weak_ptr<const EditorArtwork::Set>> shared;
+    std::shared_ptr<const EditorArtwork::Set> latest; // kept after the last window closes
+};
+
+Cache& cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+/** The background preparation; joined when the library or program unloads, never left running. */
+struct Preparation
+{
+    ~Preparation()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+
+    std::mutex mutex;
+    std::thread thread;
+};
+
+Preparation& preparation()
+{
+    // The cache is made first, so that it is destroyed after the preparation has been joined.
+    cache();
+    static Preparation instance;
+    return instance;
 }
 } // namespace
 
@@ -139,19 +167,28 @@ juce::Rectangle<int> EditorArtwork::knobFrameSizeFor (KnobStrip strip, int windo
 
 std::shared_ptr<const EditorArtwork::Set> EditorArtwork::forWindowWidth (int windowWidth)
 {
-    static std::map<int, std::weak_ptr<const Set>> shared;
-    static std::shared_ptr<const Set> latest; // kept after the last window closes
+    auto& c = cache();
+    const std::lock_guard<std::mutex> lock (c.mutex);
 
-    const std::lock_guard<std::mutex> lock (cacheMutex());
-
-    if (auto existing = shared[windowWidth].lock())
+    if (auto existing = c.shared[windowWidth].lock())
     {
-        latest = existing;
+        c.latest = existing;
         return existing;
     }
 
     auto set = decodeSet (windowWidth);
-    shared[windowWidth] = set;
-    latest = set;
+    c.shared[windowWidth] = set;
+    c.latest = set;
     return set;
+}
+
+void EditorArtwork::prepareInBackground (int windowWidth)
+{
+    auto& p = preparation();
+    const std::lock_guard<std::mutex> lock (p.mutex);
+
+    if (p.thread.joinable())
+        return; // one early start per process is enough: later windows find the shared sets
+
+    p.thread = std::thread ([windowWidth] { forWindowWidth (windowWidth); });
 }

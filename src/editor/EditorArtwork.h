@@ -29,6 +29,10 @@ public:
     /** The pictures for a window of the given width; decodes what is not there yet with every core. */
     static std::shared_ptr<const Set> forWindowWidth (int windowWidth);
 
+    /** Starts making the pictures for that width on a background thread, so that a window opened a
+        moment later finds them ready; forWindowWidth waits for a set that is still being made. */
+    static void prepareInBackground (int windowWidth);
+
     /** An embedded image by its resource name (e.g. "knob_rate_png"), decoded as it is stored. */
     static juce::Image decodeEmbedded (const char* resourceName);
 

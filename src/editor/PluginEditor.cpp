@@ -118,6 +118,52 @@ juce::PropertiesFile::Options MiregliderAudioProcessorEditor::defaultSettingsOpt
     return options;
 }
 
+namespace
+{
+double usableSizeRatio (double ratio)
+{
+    // A hand-edited or damaged value must not open a window the size limits would never allow.
+    if (! std::isfinite (ratio) || ratio <= 0.0)
+        return layout::defaultSizeRatio;
+
+    return juce::jlimit ((double) layout::minimumWidth / layout::canvasWidth, 1.0, ratio);
+}
+} // namespace
+
+int MiregliderAudioProcessorEditor::storedWindowWidth (const juce::PropertiesFile::Options& settingsOptions)
+{
+    // The same lookup as the window's own (common file first, then the user's), but only reading.
+    auto ratio = layout::defaultSizeRatio;
+
+    for (auto common : { true, false })
+    {
+        auto options = settingsOptions;
+        options.commonToAllUsers = common;
+        options.doNotSave = true;
+
+        if (options.getDefaultFile().existsAsFile())
+        {
+            juce::PropertiesFile file (options);
+            ratio = file.getDoubleValue (sizeRatioKey, layout::defaultSizeRatio);
+            break;
+        }
+    }
+
+    return (int) (layout::canvasWidth * usableSizeRatio (ratio));
+}
+
+void MiregliderAudioProcessorEditor::prepareForOpening (juce::AudioProcessor::WrapperType wrapperType)
+{
+    // Tools and tests make processors without plug-in wrappers, and a session without a display
+    // (a build step, a server) will never open the window.
+    if (wrapperType == juce::AudioProcessor::wrapperType_Undefined
+        || (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty()
+            && juce::SystemStats::getEnvironmentVariable ("WAYLAND_DISPLAY", {}).isEmpty()))
+        return;
+
+    EditorArtwork::prepareInBackground (storedWindowWidth());
+}
+
 MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioProcessor& p,
                                                                 const juce::PropertiesFile::Options& settingsOptions)
     : AudioProcessorEditor (&p), processorRef (p)
@@ -138,11 +184,7 @@ MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioP
         if (auto* settings = getSettings())
             ratio = settings->getDoubleValue (sizeRatioKey, layout::defaultSizeRatio);
 
-        // A hand-edited or damaged value must not open a window the size limits would never allow.
-        if (! std::isfinite (ratio) || ratio <= 0.0)
-            return layout::defaultSizeRatio;
-
-        return juce::jlimit ((double) layout::minimumWidth / layout::canvasWidth, 1.0, ratio);
+        return usableSizeRatio (ratio);
     }();
 
     const auto initialWidth = (int) (layout::canvasWidth * storedRatio);
@@ -190,7 +232,11 @@ MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioP
     setupTooltips();
 
     for (auto& meter : vuMeters)
+    {
+        // A meter fills its whole bounds, so the background under it need not be repainted 60 times a second.
+        meter.setOpaque (true);
         addAndMakeVisible (meter);
+    }
 
     vuMeters[0].setTitle ("Input level left");
     vuMeters[1].setTitle ("Input level right");

@@ -32,6 +32,13 @@ public:
     /** The settings file every instance shares; tests and tools pass their own location. */
     static juce::PropertiesFile::Options defaultSettingsOptions();
 
+    /** The window width stored in the settings file (944 when there is none), read without writing. */
+    static int storedWindowWidth (const juce::PropertiesFile::Options& settingsOptions = defaultSettingsOptions());
+
+    /** Called when a plug-in instance is made: in a session that can show windows, starts decoding the
+        window's pictures in the background, so that the first window opens quickly. */
+    static void prepareForOpening (juce::AudioProcessor::WrapperType wrapperType);
+
     explicit MiregliderAudioProcessorEditor (MiregliderAudioProcessor& processor,
                                              const juce::PropertiesFile::Options& settingsOptions = defaultSettingsOptions());
     ~MiregliderAudioProcessorEditor() override;

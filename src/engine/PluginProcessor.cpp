@@ -133,6 +133,7 @@ MiregliderAudioProcessor::MiregliderAudioProcessor()
     raw = std::make_unique<RawParameters> (apvts);
     loadMidiMappingsFromFile();
     undoManager.setMaxNumberOfStoredUnits (30, 30);
+    MiregliderAudioProcessorEditor::prepareForOpening (wrapperType);
 }
 
 MiregliderAudioProcessor::~MiregliderAudioProcessor()
