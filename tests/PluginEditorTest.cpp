@@ -892,6 +892,27 @@ TEST_F (EditorTest, PicturesFollowTheWindowOnceAResizeHasSettled)
     EXPECT_EQ (e.getArtwork().background.getWidth(), 1510);
 }
 
+TEST_F (EditorTest, PicturesAreMadeForTheDisplaysPixelsWhenItScalesWindowsUp)
+{
+    widgettest::ignoreXErrors();
+    auto& desktop = juce::Desktop::getInstance();
+    desktop.setGlobalScaleFactor (2.0f);
+
+    auto& e = openEditor();
+    e.addToDesktop (0);
+    e.setVisible (true);
+
+    for (int tick = 0; tick < 12; ++tick)
+        e.timerTick();
+
+    EXPECT_TRUE (widgettest::pumpMessagesUntil ([&e] { return e.getArtwork().windowWidth == 2 * 944; }));
+    EXPECT_EQ (e.getArtwork().background.getWidth(), 1888);
+
+    e.removeFromDesktop();
+    closeEditor();
+    desktop.setGlobalScaleFactor (1.0f);
+}
+
 TEST_F (EditorTest, PaintsTheBackgroundUnderTheControls)
 {
     auto& e = openEditor();

@@ -316,13 +316,31 @@ void MiregliderAudioProcessorEditor::useArtwork (std::shared_ptr<const EditorArt
         knobs[i].setFilmStrip (artwork->knobStrips[(size_t) knobSpecs[i].strip], EditorArtwork::knobFrames);
 }
 
+int MiregliderAudioProcessorEditor::artworkWidthForWindow() const
+{
+    // On a display that scales windows up, the pictures are made for its pixels, not the window's
+    // points: the host's transform, the app-wide scale and the display's own factor.
+    auto scale = 1.0f;
+
+    if (isShowing())
+    {
+        scale = juce::Component::getApproximateScaleFactorForComponent (this) * juce::Desktop::getInstance().getGlobalScaleFactor();
+
+        if (auto* peer = getPeer())
+            scale *= (float) peer->getPlatformScaleFactor();
+    }
+
+    return juce::roundToInt ((float) getWidth() * juce::jmax (1.0f, scale));
+}
+
 void MiregliderAudioProcessorEditor::followArtworkToWindowSize()
 {
     // Until then the pictures of the previous size are drawn scaled. Waiting for the size to settle
     // keeps a drag of the resize corner from decoding at every step.
     constexpr int settleTicks = 10;
+    const auto wanted = artworkWidthForWindow();
 
-    if (getWidth() == artworkRequestWidth || getWidth() <= 0)
+    if (wanted == artworkRequestWidth || getWidth() <= 0)
     {
         ticksAtThisWidth = 0;
         return;
@@ -332,13 +350,13 @@ void MiregliderAudioProcessorEditor::followArtworkToWindowSize()
         return;
 
     ticksAtThisWidth = 0;
-    artworkRequestWidth = getWidth();
-    artworkRequest = std::async (std::launch::async, [width = getWidth(), safeThis = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
+    artworkRequestWidth = wanted;
+    artworkRequest = std::async (std::launch::async, [wanted, safeThis = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
     {
-        auto set = EditorArtwork::forWindowWidth (width);
+        auto set = EditorArtwork::forWindowWidth (wanted);
         juce::MessageManager::callAsync ([safeThis, set = std::move (set)]() mutable
         {
-            if (safeThis != nullptr && safeThis->getWidth() == set->windowWidth)
+            if (safeThis != nullptr && safeThis->artworkWidthForWindow() == set->windowWidth)
             {
                 safeThis->useArtwork (std::move (set));
                 safeThis->repaint();

@@ -164,6 +164,7 @@ private:
     void addTooltip (juce::Component& control, const juce::String& text, bool includeChildren = true);
     void useArtwork (std::shared_ptr<const EditorArtwork::Set> art);
     void followArtworkToWindowSize();
+    int artworkWidthForWindow() const;
     void updateAccessibilityValues();
     float getRawParameterValue (const char* parameterID) const;
     std::array<juce::TextButton*, 6> presetButtons() noexcept;
