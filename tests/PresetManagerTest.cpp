@@ -6,6 +6,7 @@
 
 #include "ProcessorTestSupport.h"
 #include "TestUserFolder.h"
+#include "presets/FactoryPresetInstaller.h"
 
 using namespace ovalmist::test;
 
@@ -25,11 +26,13 @@ void writeBytes (const juce::File& file, const std::string& bytes)
     ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
 }
 
+// What a folder holds besides the factory preset marker, which every test folder starts with.
 juce::StringArray namesIn (const juce::File& folder)
 {
     juce::StringArray names;
     for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
-        names.add (entry.getFile().getFileName());
+        if (entry.getFile() != FactoryPresetInstaller (folder).getMarkerFile())
+            names.add (entry.getFile().getFileName());
     names.sort (false);
     return names;
 }
