@@ -44,21 +44,30 @@ bool PresetBankWriter::writeAll (const std::vector<FactoryBankTable::Recipe>& re
             error = "cannot create " + file.getParentDirectory().getFullPathName();
             return false;
         }
+        // The save reports nothing, and an old file may already stand there: compare what is on disk.
         processor.presetManager.savePresetToFile (file);
-        if (! file.existsAsFile())
+        juce::MemoryBlock expected, written;
+        processor.getStateInformation (expected);
+        if (! file.loadFileAsData (written) || written != expected)
         {
             error = "cannot write " + file.getFullPathName();
             return false;
         }
     }
 
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, true, "*.ovp", juce::File::findFiles))
-        if (! paths.contains (entry.getFile().getRelativePathFrom (folder)))
-            entry.getFile().deleteFile();
-
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findDirectories))
-        if (entry.getFile().getNumberOfChildFiles (juce::File::findFilesAndDirectories) == 0)
-            entry.getFile().deleteFile();
-
     return true;
+}
+
+juce::StringArray PresetBankWriter::findStrayPresets (const std::vector<FactoryBankTable::Recipe>& recipes,
+                                                      const juce::File& folder)
+{
+    juce::StringArray named, stray;
+    for (const auto& recipe : recipes)
+        named.add (recipe.relativePath());
+
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, true, "*.ovp", juce::File::findFiles))
+        if (const auto path = entry.getFile().getRelativePathFrom (folder); ! named.contains (path))
+            stray.add (path);
+    stray.sort (false);
+    return stray;
 }

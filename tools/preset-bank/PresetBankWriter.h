@@ -13,9 +13,13 @@ class PresetBankWriter
 public:
     explicit PresetBankWriter (MiregliderAudioProcessor& processor);
 
-    /** Writes folder/Category/Name.ovp for every recipe and removes preset files under folder that
-        the table no longer names. Stops at the first problem with a one-line message in error. */
+    /** Writes folder/Category/Name.ovp for every recipe. Stops at the first problem with a one-line
+        message in error. */
     bool writeAll (const std::vector<FactoryBankTable::Recipe>& recipes, const juce::File& folder, juce::String& error);
+
+    /** Preset files under folder that the table does not name (left from a renamed or removed
+        recipe), as relative paths. They are never deleted here: the folder may be the wrong one. */
+    static juce::StringArray findStrayPresets (const std::vector<FactoryBankTable::Recipe>& recipes, const juce::File& folder);
 
     /** Every parameter at its default, then the recipe's settings; the processor is left that way. */
     bool applyRecipe (const FactoryBankTable::Recipe& recipe, juce::String& error);

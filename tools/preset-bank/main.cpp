@@ -27,5 +27,10 @@ int main (int argc, char** argv)
     }
 
     std::cout << "wrote " << FactoryBankTable::recipes().size() << " presets to " << folder.getFullPathName() << "\n";
-    return 0;
+
+    // The build embeds every preset file in the folder, so one the table lost must go by hand.
+    const auto stray = PresetBankWriter::findStrayPresets (FactoryBankTable::recipes(), folder);
+    for (const auto& path : stray)
+        std::cerr << "not in the table (delete it if the table renamed or dropped it): " << path << "\n";
+    return stray.isEmpty() ? 0 : 1;
 }
