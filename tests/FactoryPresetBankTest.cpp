@@ -98,6 +98,7 @@ TEST_F (FactoryPresetBankTest, FillsAtLeastSixCategoriesWithThirtyDistinctPreset
         EXPECT_TRUE (preset.relativePath.endsWith (".ovp"));
         EXPECT_EQ (preset.relativePath, category + "/" + nameOf (preset) + ".ovp"); // one folder level, as the menu shows
         EXPECT_TRUE (category.isNotEmpty() && nameOf (preset).isNotEmpty());
+        // The bar finds the current preset's file by name alone, so a name in two folders is ambiguous.
         EXPECT_TRUE (names.insert (nameOf (preset).toLowerCase()).second) << "name used twice";
         categories.insert (category);
     }
