@@ -1,5 +1,5 @@
 -- Runs inside Ardour's Lua session tool (ardour7-lua) on the dummy audio backend, whose capture
--- ports play a sine. Phase "create": finds the plug-in in both formats, checks what Ardour shows
+-- ports play a 1 kHz sine (the same in every run, so levels compare across runs). Phase "create": finds the plug-in in both formats, checks what Ardour shows
 -- of its parameters, sets some values as a user would, measures the sound and saves the session.
 -- Phase "reopen": loads that session again and checks the values and the sound against the
 -- measurements the first phase wrote next to it.
@@ -117,7 +117,7 @@ end
 ARDOUR.config ():set_input_auto_connect (ARDOUR.AutoConnectOption.ManualConnect)
 
 local backend = AudioEngine:set_backend ("None (Dummy)", "", "")
-assert (backend:set_device_name ("Sine Wave") == 0, "the dummy backend has no sine generator")
+assert (backend:set_device_name ("Sine Wave 1K, 1/3 Oct") == 0, "the dummy backend has no sine generator")
 
 if phase == "create" then
     assert (create_session (sessionDir, sessionName, 48000), "could not create the session")
@@ -223,7 +223,7 @@ elseif phase == "reopen" then
             end
             local reopened = level (track)
             for channel = 1, 2 do
-                near (reopened[channel], measured[format.key].level[channel], 1.0,
+                near (reopened[channel], measured[format.key].level[channel], 0.5,
                       string.format ("%s channel %d level after reopening", format.key, channel))
             end
             print (string.format ("%s: reopened at %.2f dB (saved %.2f dB)", format.key, reopened[1], measured[format.key].level[1]))
