@@ -1,6 +1,9 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstunits.h>
+
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -287,6 +290,35 @@ TEST_F (Vst3HostingTest, HostBypassSwitchesThePluginsBypass)
     input.makeCopyOf (buffer);
     instance->processBlock (buffer, midi);
     EXPECT_LT (buffer.getMagnitude (0, 0, 512), 0.5f * input.getMagnitude (0, 0, 512)) << "-24 dB output once active again";
+}
+
+// Steinberg's validator walks the program list through the VST3 interfaces themselves; JUCE's
+// host shows no list for a single program, so ask the plug-in's component directly.
+TEST_F (Vst3HostingTest, ProgramListNamesItsOneProgram)
+{
+    auto instance = instantiate();
+    ASSERT_NE (instance, nullptr);
+
+    struct ComponentOf : juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+        Steinberg::Vst::IComponent* component = nullptr;
+    } visitor;
+    instance->getExtensions (visitor);
+    ASSERT_NE (visitor.component, nullptr);
+
+    Steinberg::Vst::IUnitInfo* units = nullptr;
+    ASSERT_EQ (visitor.component->queryInterface (Steinberg::Vst::IUnitInfo::iid, (void**) &units), Steinberg::kResultOk);
+    ASSERT_NE (units, nullptr);
+
+    ASSERT_EQ (units->getProgramListCount(), 1);
+    Steinberg::Vst::ProgramListInfo list {};
+    ASSERT_EQ (units->getProgramListInfo (0, list), Steinberg::kResultTrue);
+    ASSERT_EQ (list.programCount, 1);
+    Steinberg::Vst::String128 name {};
+    EXPECT_EQ (units->getProgramName (list.id, 0, name), Steinberg::kResultTrue);
+    EXPECT_EQ (juce::String (juce::CharPointer_UTF16 (reinterpret_cast<juce::CharPointer_UTF16::CharType*> (name))), "Default");
+    units->release();
 }
 
 class Lv2HostingTest : public HostedPlugin
