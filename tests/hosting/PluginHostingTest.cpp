@@ -283,7 +283,8 @@ TEST_F (Vst3HostingTest, HostBypassSwitchesThePluginsBypass)
     auto restored = instantiate();
     ASSERT_NE (restored, nullptr);
     restored->setStateInformation (state.getData(), (int) state.getSize());
-    EXPECT_EQ (restored->getBypassParameter()->getValue(), 1.0f);
+    EXPECT_EQ (findParameter (*restored, "Bypass")->getValue(), 1.0f) << "the plug-in's own switch";
+    EXPECT_EQ (restored->getBypassParameter(), findParameter (*restored, "Bypass"));
 
     hostBypass->setValueNotifyingHost (0.0f);
     fillWithSine (buffer, 0);
