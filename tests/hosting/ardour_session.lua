@@ -1,6 +1,7 @@
 -- Runs inside Ardour's Lua session tool (ardour7-lua) on the dummy audio backend, whose capture
--- ports play a 1 kHz sine (the same in every run, so levels compare across runs). Phase "create": finds the plug-in in both formats, checks what Ardour shows
--- of its parameters, sets some values as a user would, measures the sound and saves the session.
+-- ports play a 1 kHz sine (the same in every run, so levels compare across runs).
+-- Phase "create": finds the plug-in in both formats, checks what Ardour shows of its parameters,
+-- sets some values as a user would, measures the sound and saves the session.
 -- Phase "reopen": loads that session again and checks the values and the sound against the
 -- measurements the first phase wrote next to it.
 --
@@ -212,8 +213,9 @@ elseif phase == "reopen" then
         if check (track ~= nil, format.key .. ": track missing after reopening") then
             local processor = track:nth_plugin (0)
             check (not processor:isnil () and processor:name () == "Ovalmist", format.key .. ": plug-in missing after reopening")
-            -- Ardour keeps no values of its own for LV2 parameters: they come back inside the
-            -- plug-in's state, which the sound below checks. VST3 values are the host's to show.
+            -- Ardour's Lua controls for LV2 parameters hold only what the host itself set (the
+            -- values the plug-in reports go to Ardour's plug-in window); they come back inside the
+            -- plug-in's state, which the sound below checks. VST3 values are the host's own.
             if not format.plainValues then
                 local controls = controlsOf (processor, format)
                 for index, value in ipairs (measured[format.key].values) do
