@@ -213,9 +213,10 @@ elseif phase == "reopen" then
         if check (track ~= nil, format.key .. ": track missing after reopening") then
             local processor = track:nth_plugin (0)
             check (not processor:isnil () and processor:name () == "Ovalmist", format.key .. ": plug-in missing after reopening")
-            -- Ardour's Lua controls for LV2 parameters hold only what the host itself set (the
-            -- values the plug-in reports go to Ardour's plug-in window); they come back inside the
-            -- plug-in's state, which the sound below checks. VST3 values are the host's own.
+            -- Ardour 7.3's controls for LV2 parameters hold only what the host itself set: it
+            -- keeps the values the plug-in reports apart and shows none of them, in Lua or in its
+            -- generic window. They come back inside the plug-in's state, which the sound below
+            -- checks. VST3 values are the host's own and must read back as saved.
             if not format.plainValues then
                 local controls = controlsOf (processor, format)
                 for index, value in ipairs (measured[format.key].values) do
