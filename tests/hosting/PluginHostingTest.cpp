@@ -293,6 +293,26 @@ TEST_F (Vst3HostingTest, HostBypassSwitchesThePluginsBypass)
     EXPECT_LT (buffer.getMagnitude (0, 0, 512), 0.5f * input.getMagnitude (0, 0, 512)) << "-24 dB output once active again";
 }
 
+// Hosts store automation and remote mappings by these numbers: derived from our string IDs, and
+// the bypass keeps its own rather than the wrapper's.
+TEST_F (Vst3HostingTest, ParameterNumbersFollowOurIds)
+{
+    auto instance = instantiate();
+    ASSERT_NE (instance, nullptr);
+    const juce::StringArray ids { "bypass", "color", "mode", "tempo_sync", "lfo_frequency", "sync_rate", "attack", "release",
+                                  "phase_position", "feedback_depth", "feedback_hpf_cutoff", "mix", "stereo_drift",
+                                  "compressor_amount", "inputGain", "outputGain", "hpFilter", "lpFilter", "outputComp" };
+    for (int i = 0; i < ids.size(); ++i)
+    {
+        auto* parameter = findParameter (*instance, expectedNames[i]);
+        ASSERT_NE (parameter, nullptr) << expectedNames[i];
+        const auto expected = (juce::uint32) ids[i].hashCode() & 0x7fffffffu;
+        auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (parameter);
+        ASSERT_NE (hosted, nullptr);
+        EXPECT_EQ (hosted->getParameterID(), juce::String (expected)) << ids[i];
+    }
+}
+
 // Steinberg's validator walks the program list through the VST3 interfaces themselves; JUCE's
 // host shows no list for a single program, so ask the plug-in's component directly.
 TEST_F (Vst3HostingTest, ProgramListNamesItsOneProgram)
