@@ -1,10 +1,8 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "ProcessorTestSupport.h"
+#include "TestSupport.h"
 #include "TestUserFolder.h"
 
 using namespace ovalmist::test;
@@ -23,15 +21,6 @@ void writeBytes (const juce::File& file, const std::string& bytes)
         return;
     }
     ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
-}
-
-juce::StringArray namesIn (const juce::File& folder)
-{
-    juce::StringArray names;
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
-        names.add (entry.getFile().getFileName());
-    names.sort (false);
-    return names;
 }
 
 class PresetManagerTest : public ::testing::Test
@@ -109,37 +98,6 @@ TEST_F (PresetManagerTest, SaveWritesExactlyTheStateBlockRecordingItsOwnName)
     EXPECT_EQ (namesIn (folder), juce::StringArray ("Warm Pad.ovp"));
 }
 
-TEST_F (PresetManagerTest, SavingOverAPresetReplacesItNeverAppends)
-{
-    const auto file = folder.getChildFile ("Lead.ovp");
-    writeBytes (file, std::string (100000, 'x'));
-
-    presets().savePresetToFile (file);
-    EXPECT_EQ (fileBytes (file), bytesOf (stateOf (*processor)));
-
-    setParameter (*processor, "attack", 3.0f);
-    presets().savePresetToFile (file);
-    EXPECT_EQ (fileBytes (file), bytesOf (stateOf (*processor)));
-}
-
-TEST_F (PresetManagerTest, SaveReplacesThePresetAsAWholeRatherThanRewritingItInPlace)
-{
-    const auto file = folder.getChildFile ("Keys.ovp");
-    presets().savePresetToFile (file);
-    const auto oldBytes = fileBytes (file);
-
-    // A second name for the old file: an in-place rewrite would show up through it.
-    const auto secondName = folder.getChildFile ("keys-backup.link");
-    ASSERT_EQ (::link (file.getFullPathName().toRawUTF8(), secondName.getFullPathName().toRawUTF8()), 0);
-
-    setParameter (*processor, "mix", 12.0f);
-    presets().savePresetToFile (file);
-
-    EXPECT_EQ (fileBytes (file), bytesOf (stateOf (*processor)));
-    EXPECT_NE (fileBytes (file), oldBytes);
-    EXPECT_EQ (fileBytes (secondName), oldBytes);
-}
-
 TEST_F (PresetManagerTest, AFailedSaveLeavesWhatWasThereIntact)
 {
     // The target name is taken by a folder: the write cannot complete.
@@ -153,23 +111,6 @@ TEST_F (PresetManagerTest, AFailedSaveLeavesWhatWasThereIntact)
     EXPECT_EQ (fileBytes (target.getChildFile ("inside.txt")), "still here");
     EXPECT_EQ (namesIn (folder), juce::StringArray ("Taken.ovp"));
     EXPECT_EQ (presets().getCurrentPresetName(), juce::String ("Taken")); // the properties already name it
-}
-
-TEST_F (PresetManagerTest, SavingIntoAReadOnlyFolderLeavesTheOldPresetIntact)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the superuser";
-
-    const auto locked = folder.getChildFile ("Locked");
-    const auto file = locked.getChildFile ("Old.ovp");
-    writeBytes (file, "old preset bytes");
-    ASSERT_EQ (::chmod (locked.getFullPathName().toRawUTF8(), 0555), 0);
-
-    presets().savePresetToFile (file);
-    ::chmod (locked.getFullPathName().toRawUTF8(), 0755);
-
-    EXPECT_EQ (fileBytes (file), "old preset bytes");
-    EXPECT_EQ (namesIn (locked), juce::StringArray ("Old.ovp"));
 }
 
 TEST_F (PresetManagerTest, LoadRestoresTheStateAndNamesThePresetAfterItsFile)

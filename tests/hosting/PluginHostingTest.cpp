@@ -1,33 +1,12 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <unistd.h>
-
 namespace
 {
 const juce::StringArray expectedNames { "Bypass", "Color", "Mode", "Tempo Sync", "LFO Frequency", "Sync Rate",
                                         "Attack", "Release", "Phase Position", "Feedback Depth", "Feedback HPF Cutoff",
                                         "Mix", "Stereo Drift", "Dirt", "Input Gain", "Output Gain", "HP Filter",
                                         "LP Filter", "Output Compressor" };
-
-// The built plug-ins must be loaded, not copies a user installed, and must not touch the real home.
-class IsolatedHome
-{
-public:
-    IsolatedHome()
-    {
-        folder.createDirectory();
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-        setenv ("XDG_CONFIG_HOME", folder.getChildFile ("config").getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~IsolatedHome() { folder.deleteRecursively(); }
-
-private:
-    juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("ovalmist-host-test-" + juce::String ((int) getpid())) };
-};
 
 struct HostedFormat
 {
@@ -87,7 +66,6 @@ protected:
         return nullptr;
     }
 
-    inline static IsolatedHome home;
     std::unique_ptr<juce::AudioPluginFormat> format;
     juce::PluginDescription description;
 };

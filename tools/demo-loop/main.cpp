@@ -3,6 +3,8 @@
 
 #include <iostream>
 
+#include "presets/AtomicFileWriter.h"
+
 namespace
 {
 constexpr double sampleRate = 48000.0;
@@ -75,9 +77,9 @@ int main (int argc, char** argv)
     const juce::File output = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
     const auto audio = synthesise();
 
-    juce::TemporaryFile temporary (output);
+    AtomicFileWriter file (output);
     {
-        auto stream = temporary.getFile().createOutputStream();
+        auto stream = file.getFile().createOutputStream();
         std::unique_ptr<juce::AudioFormatWriter> writer;
         if (stream != nullptr)
             writer.reset (juce::WavAudioFormat().createWriterFor (stream.get(), sampleRate, 2, 24, {}, 0));
@@ -89,7 +91,7 @@ int main (int argc, char** argv)
         stream.release();
         writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
     }
-    if (! temporary.overwriteTargetFileWithTemporary())
+    if (! file.commit())
     {
         std::cerr << "error: cannot write " << output.getFullPathName() << "\n";
         return 2;
