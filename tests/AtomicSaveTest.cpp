@@ -37,6 +37,10 @@ bool holdsStateWithMix (const juce::File& file, float mix)
     if (! file.loadFileAsData (block) || ! StateBlockFile::isValidBlock (block))
         return false;
 
+    // Magic, length, text and its terminating zero, and nothing after them.
+    if (juce::ByteOrder::littleEndianInt (static_cast<const char*> (block.getData()) + 4) + 9 != block.getSize())
+        return false;
+
     MiregliderAudioProcessor restored;
     restored.setStateInformation (block.getData(), (int) block.getSize());
     return std::abs (rawValue (restored, "mix") - mix) < 1.0e-4f;
@@ -117,7 +121,8 @@ const Writer writers[] {
       {
           const auto xml = juce::XmlDocument::parse (target);
           const auto* entry = xml != nullptr ? xml->getChildByName ("Map") : nullptr;
-          return entry != nullptr && entry->getStringAttribute ("param") == "mix" && entry->getIntAttribute ("cc") == 20;
+          return entry != nullptr && entry->getStringAttribute ("param") == "mix" && entry->getIntAttribute ("cc") == 20
+                 && target.loadFileAsString().trimEnd().endsWith ("</OvalMistMidiMappings>");
       } },
 
     { "RendererStateFile",
@@ -127,7 +132,7 @@ const Writer writers[] {
           juce::String error;
           return StateBlockFile::write (target, stateWithMix37(), error);
       },
-      [] (const juce::File& target) { return holdsStateWithMix (target, 37.0f); } },
+      [] (const juce::File& target) { return fileBytes (target) == std::string (static_cast<const char*> (stateWithMix37().getData()), stateWithMix37().getSize()); } },
 
     { "RendererOutput",
       [] (const juce::File& folder) { return folder.getChildFile ("out.wav"); },
@@ -151,6 +156,9 @@ const Writer writers[] {
       },
       [] (const juce::File& target) { return isWav (target, 2, -1); } },
 };
+
+// Longer than anything a writer produces (the demo loop is about 2.3 MB).
+constexpr size_t longerFileSize = 4 << 20;
 
 enum class Before
 {
@@ -214,7 +222,7 @@ TEST_P (AtomicSave, ReplacesTheTargetAsAWholeOrNotAtAll)
         case Before::nothing:
             break;
         case Before::longerFile:
-            writeBytes (target, std::string (100000, 'x'));
+            writeBytes (target, std::string (longerFileSize, 'x'));
             break;
         case Before::linkedFile:
             writeBytes (target, oldBytes);
@@ -243,6 +251,8 @@ TEST_P (AtomicSave, ReplacesTheTargetAsAWholeOrNotAtAll)
     if (c.saves)
     {
         EXPECT_TRUE (writer.holdsNewContent (target));
+        if (c.before == Before::longerFile)
+            EXPECT_LT (target.getSize(), (juce::int64) longerFileSize);
     }
     else if (c.before == Before::folder)
     {
