@@ -19,7 +19,8 @@ public:
         written or the move fails. */
     bool commit();
 
-    /** Fills the file through `write`, which returns false when it could not produce the content. */
+    /** Replaces the target with what `write` puts into the stream; `write` returns false when it
+        could not produce the whole content, and the target then stays as it was. */
     static bool replace (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write);
 
     static bool replaceWithData (const juce::File& target, const void* data, size_t numBytes);
