@@ -9,6 +9,8 @@ namespace
 {
 constexpr float twoPi = juce::MathConstants<float>::twoPi;
 constexpr float tickSeconds = 1.0f / 60.0f;
+// The twinkle wraps a shade before two pi; the particles were tuned with this cycle.
+constexpr float twinkleCycle = 6.28f;
 
 juce::Colour withAlphaLimited (juce::Colour colour, float alpha)
 {
@@ -45,7 +47,7 @@ PhaserVisualizer::PhaserVisualizer()
         p.velocityY = uniform (-0.3f, 0.3f);
         p.size = uniform (1.0f, 3.5f);
         p.brightness = uniform (0.2f, 0.7f);
-        p.twinklePhase = uniform (0.0f, 6.28f);
+        p.twinklePhase = uniform (0.0f, twinkleCycle);
         p.twinkleSpeed = uniform (1.0f, 4.0f);
     }
 
@@ -125,8 +127,8 @@ void PhaserVisualizer::advanceAnimation()
 
         p.twinklePhase += p.twinkleSpeed * tickSeconds;
 
-        if (p.twinklePhase > 6.28f)
-            p.twinklePhase -= 6.28f;
+        if (p.twinklePhase > twinkleCycle)
+            p.twinklePhase -= twinkleCycle;
     }
 
     if (mode == 0)

@@ -1,4 +1,5 @@
 #include "engine/PluginProcessor.h"
+#include "presets/AtomicFileWriter.h"
 
 namespace
 {
@@ -502,7 +503,11 @@ void MiregliderAudioProcessor::saveMidiMappingsToFile()
 
     const auto file = getMidiMappingsFile();
     file.getParentDirectory().createDirectory();
-    root.writeTo (file);
+    AtomicFileWriter::replace (file, [&root] (juce::OutputStream& stream)
+    {
+        root.writeTo (stream);
+        return true;
+    });
 }
 
 std::optional<int> MiregliderAudioProcessor::getMappedController (const juce::String& parameterId) const
