@@ -3,6 +3,7 @@
 
 #include <JuceHeader.h>
 
+#include "engine/ParameterSet.h"
 #include "engine/PluginProcessor.h"
 
 #include <ctime>
@@ -16,6 +17,7 @@ constexpr int blockSize = 512;
 constexpr int seconds = 60;
 constexpr int numFrames = (int) sampleRate * seconds;
 constexpr int passes = 3;
+namespace ParameterId = ovalmist::ParameterId;
 const char* const swhPhaserUri = "http://plugin.org.uk/swh-plugins/lfoPhaser";
 
 double threadCpuSeconds()
@@ -75,10 +77,10 @@ std::unique_ptr<MiregliderAudioProcessor> makeOvalmist (bool heavy, int numChann
     processor->setPlayConfigDetails (numChannels, numChannels, sampleRate, blockSize);
     if (heavy)
     {
-        setParameter (*processor, "compressor_amount", 100.0f);
-        setParameter (*processor, "hpFilter", 200.0f);
-        setParameter (*processor, "lpFilter", 8000.0f);
-        setParameter (*processor, "outputComp", 60.0f);
+        setParameter (*processor, ParameterId::compressorAmount, 100.0f);
+        setParameter (*processor, ParameterId::hpFilter, 200.0f);
+        setParameter (*processor, ParameterId::lpFilter, 8000.0f);
+        setParameter (*processor, ParameterId::outputComp, 60.0f);
     }
     processor->prepareToPlay (sampleRate, blockSize);
     return processor;

@@ -151,14 +151,9 @@ EnvelopePhaserDsp::EnvelopePhaserDsp()
     randomEngine.seed (std::random_device {}());
 }
 
-double EnvelopePhaserDsp::oscillatorBeats (int index)
+void EnvelopePhaserDsp::seedVowelOrder (std::uint32_t seed)
 {
-    return juce::isPositiveAndBelow (index, (int) oscillatorBeatsTable.size()) ? oscillatorBeatsTable[(size_t) index] : 4.0;
-}
-
-double EnvelopePhaserDsp::vowelStepBeats (int index)
-{
-    return juce::isPositiveAndBelow (index, (int) vowelStepBeatsTable.size()) ? vowelStepBeatsTable[(size_t) index] : 0.5;
+    randomEngine.seed (seed);
 }
 
 void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
@@ -225,9 +220,28 @@ void EnvelopePhaserDsp::setCompressorAmount (float amount)
     drive = 1.0f + 2.0f * d;
 }
 
-void EnvelopePhaserDsp::setManualPositionTarget (float target) { manualSmoother.setTargetValue (target); }
-void EnvelopePhaserDsp::setFeedbackTarget (float target) { feedbackSmoother.setTargetValue (target); }
-void EnvelopePhaserDsp::setDriftTarget (float target) { driftSmoother.setTargetValue (juce::jlimit (-2.0f, 2.0f, target)); }
+void EnvelopePhaserDsp::setSettings (const Settings& newSettings)
+{
+    if (wasPlaying && ! newSettings.isPlaying)
+        lastVowelStep = -1;
+    wasPlaying = newSettings.isPlaying;
+
+    settings = newSettings;
+    const double rate = sampleRate;
+    beatsPerSample = (settings.tempoBpm > 0.0 && rate > 0.0) ? settings.tempoBpm / 60.0 / rate : 0.0;
+
+    // One-pole coefficients for time constants in ms: exp (-1 / (time x sample rate)).
+    auto coefficient = [rate] (float milliseconds) { return (float) std::exp (-1.0 / ((double) milliseconds * 0.001 * rate)); };
+    attackCoefficient = coefficient (settings.attackMs);
+    releaseCoefficient = coefficient (settings.releaseMs);
+
+    manualSmoother.setTargetValue (settings.manualPositionTarget);
+    feedbackSmoother.setTargetValue (settings.feedbackTarget);
+    driftSmoother.setTargetValue (juce::jlimit (-2.0f, 2.0f, settings.driftTarget));
+    setWetProportion (settings.wetProportion);
+    setCompressorAmount (settings.compressorAmount);
+}
+
 void EnvelopePhaserDsp::setWetProportion (float proportion)
 {
     const float wet = juce::jlimit (0.0f, 1.0f, proportion);
@@ -280,7 +294,7 @@ void EnvelopePhaserDsp::fillFromSmoother (Smoother& smoother, float* destination
 //==============================================================================
 void EnvelopePhaserDsp::processBlock (const float* input, float* output, int numSamples, float channel)
 {
-    if (bypassed || capacity == 0)
+    if (settings.bypassed || capacity == 0)
     {
         if (input != output && numSamples > 0)
             std::copy (input, input + numSamples, output);
@@ -299,7 +313,7 @@ void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDs
     jassert (&left != &right);
 
     // Chunks must line up; a bypassed or unprepared side has nothing to share.
-    if (left.bypassed || right.bypassed || left.capacity == 0 || left.capacity != right.capacity)
+    if (left.settings.bypassed || right.settings.bypassed || left.capacity == 0 || left.capacity != right.capacity)
     {
         left.processBlock (leftSamples, leftSamples, numSamples, 0.0f);
         right.processBlock (rightSamples, rightSamples, numSamples, 1.0f);
@@ -351,7 +365,7 @@ void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sa
     computeCoefficients (numSamples);
 
     const double feedbackAngle = juce::MathConstants<double>::pi
-                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackHighPassCutoff) / sampleRate;
+                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) settings.feedbackHighPassCutoff) / sampleRate;
     const double gh = std::tan (feedbackAngle);
     const auto highPassG = (float) (gh / (1.0 + gh));
     feedbackHighPassTwoG = 2.0f * highPassG;
@@ -377,9 +391,15 @@ void EnvelopePhaserDsp::finishChunk (float* output, int numSamples)
 // mode; their recursions run in one loop of their own, so the other per-sample work vectorises.
 void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, int sampleOffset)
 {
-    double rate = oscillatorRate;
-    if (mode == 0 && tempoSync && tempoBpm > 0.0)
-        rate = tempoBpm / 60.0 / oscillatorBeats (syncRateIndex);
+    using ovalmist::SweepSource;
+    namespace SyncRate = ovalmist::SyncRate;
+    const double oscillatorBeats = SyncRate::beatsAt (SyncRate::oscillatorBeatsTable, settings.syncRateIndex,
+                                                      SyncRate::engineFallbackOscillatorBeats);
+    const bool synced = settings.tempoSync && settings.tempoBpm > 0.0;
+
+    double rate = settings.oscillatorRate;
+    if (settings.mode == SweepSource::oscillator && synced)
+        rate = settings.tempoBpm / 60.0 / oscillatorBeats;
     const auto lfoIncrement = (float) (rate / sampleRate);
     const auto driftIncrement = (float) (driftRate / sampleRate);
 
@@ -405,7 +425,7 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
         driftQ[i] = q >= 1.0f ? q - 1.0f : q;
     }
 
-    if (mode == 1)
+    if (settings.mode == SweepSource::envelope)
     {
         const float attack = attackCoefficient, release = releaseCoefficient;
         float level = envelopeLevel;
@@ -418,15 +438,16 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
         }
         envelopeLevel = level;
     }
-    else if (mode == 2 && tempoSync && tempoBpm > 0.0)
+    else if (settings.mode == SweepSource::manual && synced)
     {
-        const double stepBeats = vowelStepBeats (syncRateIndex);
+        const double stepBeats = SyncRate::beatsAt (SyncRate::vowelStepBeatsTable, settings.syncRateIndex,
+                                                    SyncRate::engineFallbackVowelStepBeats);
         for (int i = 0; i < numSamples; ++i)
         {
-            const double beats = hostPosition + (double) (sampleOffset + i) * beatsPerSample;
+            const double beats = settings.hostPosition + (double) (sampleOffset + i) * beatsPerSample;
             const double stepValue = std::floor (beats / stepBeats);
             const int step = (int) juce::jlimit (-2147483647.0, 2147483647.0, stepValue);
-            if (step != lastVowelStep && isPlaying)
+            if (step != lastVowelStep && settings.isPlaying)
             {
                 lastVowelStep = step;
                 if (! vowelBagFilled)
@@ -435,16 +456,16 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
                 const int v = vowelBag[(size_t) juce::jmin (indexBefore, 4)];
                 if (indexBefore >= 4)
                     reshuffleVowelBag (v);
-                currentVowelIndex = v;
+                currentVowelIndex.store (v);
                 vowelTarget = vowelPositions[(size_t) v];
                 vowelSmoother.setTargetValue (vowelTarget);
             }
             position[i] = vowelSmoother.getNextValue();
         }
         const float p = position[numSamples - 1];
-        vowelWeight = juce::jlimit (0.0f, 1.0f, 1.0f - 5.0f * std::abs (p - vowelTarget));
+        vowelWeight.store (juce::jlimit (0.0f, 1.0f, 1.0f - 5.0f * std::abs (p - vowelTarget)));
     }
-    else if (mode == 2)
+    else if (settings.mode == SweepSource::manual)
     {
         const float* manual = manualBuffer.data();
         int i0 = 0, i1 = 1;
@@ -458,14 +479,14 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
             frac = s - (float) whole;
             position[i] = vowelPositions[(size_t) i0] + (vowelPositions[(size_t) i1] - vowelPositions[(size_t) i0]) * frac;
         }
-        currentVowelIndex = i0;
-        nextVowelIndex = i1;
-        vowelWeight = 1.0f - frac;
+        currentVowelIndex.store (i0);
+        nextVowelIndex.store (i1);
+        vowelWeight.store (1.0f - frac);
     }
-    else if (tempoSync && tempoBpm > 0.0 && isPlaying)
+    else if (synced && settings.isPlaying)
     {
         // Locked to the host: the block's start position holds for the whole block.
-        const auto locked = (float) std::fmod (hostPosition / oscillatorBeats (syncRateIndex), 1.0);
+        const auto locked = (float) std::fmod (settings.hostPosition / oscillatorBeats, 1.0);
         std::fill (position, position + numSamples, triangle (locked));
         lfoPhase = wrapPhase (locked + lfoIncrement);
     }
@@ -475,7 +496,7 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
             position[i] = triangle (position[i]);
     }
 
-    sweepPosition = position[numSamples - 1];
+    sweepPosition.store (position[numSamples - 1]);
 }
 
 // Stage coefficients for every sample. With w = pi c / fs and g = tan w, a first-order TPT
@@ -483,8 +504,8 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
 // kB = 2 / (1 + g) and kC = 2g / (1 + g); tan w = sin w / cos w gives them with one division.
 OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples)
 {
-    const double low = vintageRange ? vintageLow : modernLow;
-    const double high = vintageRange ? vintageHigh : modernHigh;
+    const double low = settings.vintageRange ? vintageLow : modernLow;
+    const double high = settings.vintageRange ? vintageHigh : modernHigh;
     const auto angleAtLow = (float) (juce::MathConstants<double>::pi * low / sampleRate);
     const auto octaves = (float) std::log2 (high / low);
 
