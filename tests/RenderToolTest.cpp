@@ -399,6 +399,29 @@ TEST (RenderMidiTrack, HandsOutControlChangesAtTheirSampleOffsets)
     EXPECT_EQ (seen, expected);
 }
 
+// 0.5 s at 48 kHz is sample 24000, exactly where the 51st block of 480 starts: the change belongs to
+// that block, at offset 0, and not to the end of the block before it.
+TEST (RenderMidiTrack, AControlChangeOnABlockBoundaryStartsTheNextBlock)
+{
+    ScratchFolder scratch;
+    const auto file = scratch.file ("boundary.mid");
+    writeMidiFile (file, { { 0.5, juce::MidiMessage::controllerEvent (1, 7, 99) } });
+
+    MidiControllerTrack track;
+    juce::String error;
+    ASSERT_TRUE (track.load (file, error)) << error;
+
+    std::vector<std::pair<juce::int64, int>> seen;
+    for (juce::int64 start = 0; start < 48000; start += 480)
+    {
+        juce::MidiBuffer buffer;
+        track.fillBlock (start, 480, 48000.0, buffer);
+        for (const auto metadata : buffer)
+            seen.emplace_back (start, metadata.samplePosition);
+    }
+    EXPECT_EQ (seen, (std::vector<std::pair<juce::int64, int>> { { 24000, 0 } }));
+}
+
 TEST (RenderMidiTrack, RefusesMissingAndBrokenFiles)
 {
     ScratchFolder scratch;
