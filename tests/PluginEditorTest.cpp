@@ -832,7 +832,7 @@ TEST_F (EditorTest, VisualiserGetsTheSettingsAndTheTempoLockedRate)
     setParameter (*processor, "tempo_sync", 1.0f);
     setParameter (*processor, "sync_rate", 3.0f);
     setParameter (*processor, "feedback_hpf_cutoff", 5000.0f);
-    processor->currentBpm = 120.0;
+    processor->currentBpm.store (120.0);
     auto& e = openEditor();
     e.timerTick();
 

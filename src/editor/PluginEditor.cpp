@@ -784,13 +784,13 @@ void MiregliderAudioProcessorEditor::updateVisualizer()
     values.stereoDriftPercent = getRawParameterValue ("stereo_drift");
     values.compressorAmountPercent = getRawParameterValue ("compressor_amount");
 
-    // The audio thread writes these once per block; a torn read only affects one drawn frame.
+    // The audio thread publishes these once per block.
     const auto& sweep = processorRef.phaserLeft;
-    values.currentVowel = sweep.currentVowelIndex;
-    values.nextVowel = sweep.nextVowelIndex;
-    values.vowelWeight = sweep.vowelWeight;
-    values.sweepPosition = sweep.sweepPosition;
-    values.bpm = processorRef.currentBpm;
+    values.currentVowel = sweep.currentVowelIndex.load();
+    values.nextVowel = sweep.nextVowelIndex.load();
+    values.vowelWeight = sweep.vowelWeight.load();
+    values.sweepPosition = sweep.sweepPosition.load();
+    values.bpm = processorRef.currentBpm.load();
     values.ppqPosition = processorRef.currentPpqPosition.load();
 
     visualizer.setControlValues (values);

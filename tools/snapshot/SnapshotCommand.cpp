@@ -2,8 +2,9 @@
 
 #include "ParameterCatalogue.h"
 #include "SnapshotOptionParser.h"
-#include "StateBlockFile.h"
 #include "editor/PluginEditor.h"
+#include "presets/AtomicFileWriter.h"
+#include "presets/StateBlockFile.h"
 
 namespace
 {
@@ -114,17 +115,12 @@ int SnapshotCommand::run (const juce::StringArray& arguments, std::FILE* out, st
         picture = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
     }
 
-    juce::TemporaryFile temporary (options.output, juce::TemporaryFile::useHiddenFile);
-    bool written = false;
+    const auto written = AtomicFileWriter::replace (options.output, [&picture] (juce::OutputStream& stream)
     {
-        juce::FileOutputStream stream (temporary.getFile());
-        juce::PNGImageFormat png;
-        written = stream.openedOk() && png.writeImageToStream (picture, stream);
-        stream.flush();
-        written = written && stream.getStatus().wasOk();
-    }
+        return juce::PNGImageFormat().writeImageToStream (picture, stream);
+    });
 
-    if (! written || ! temporary.overwriteTargetFileWithTemporary())
+    if (! written)
         return userError (err, "cannot write output '" + options.output.getFullPathName() + "'");
 
     std::fputs ((options.output.getFullPathName() + ": " + juce::String (picture.getWidth()) + "x"
