@@ -50,7 +50,7 @@ double cpuSeconds()
     rusage usage {};
     getrusage (RUSAGE_SELF, &usage);
     return (double) usage.ru_utime.tv_sec + (double) usage.ru_stime.tv_sec
-         + ((double) usage.ru_utime.tv_usec + (double) usage.ru_stime.tv_usec) * 1.0e-6;
+        + ((double) usage.ru_utime.tv_usec + (double) usage.ru_stime.tv_usec) * 1.0e-6;
 }
 
 double millisecondsSince (juce::int64 startTicks)
@@ -98,26 +98,28 @@ double openAndPaint (MakeEditor&& makeEditor, std::unique_ptr<juce::AudioProcess
 class AudioThread
 {
 public:
-    explicit AudioThread (MiregliderAudioProcessor& p) : processor (p)
+    explicit AudioThread (MiregliderAudioProcessor& p)
+        : processor (p)
     {
         processor.setPlayConfigDetails (2, 2, 48000.0, 512);
         processor.prepareToPlay (48000.0, 512);
-        thread = std::thread ([this]
-        {
-            juce::AudioBuffer<float> buffer (2, 512);
-            juce::MidiBuffer midi;
-            juce::Random random (1);
-
-            while (! stop)
+        thread = std::thread (
+            [this]
             {
-                for (int c = 0; c < 2; ++c)
-                    for (int i = 0; i < 512; ++i)
-                        buffer.setSample (c, i, (random.nextFloat() * 2.0f - 1.0f) * 0.5f);
+                juce::AudioBuffer<float> buffer (2, 512);
+                juce::MidiBuffer midi;
+                juce::Random random (1);
 
-                processor.processBlock (buffer, midi);
-                std::this_thread::sleep_for (std::chrono::microseconds (10667)); // 512 samples at 48 kHz
-            }
-        });
+                while (! stop)
+                {
+                    for (int c = 0; c < 2; ++c)
+                        for (int i = 0; i < 512; ++i)
+                            buffer.setSample (c, i, (random.nextFloat() * 2.0f - 1.0f) * 0.5f);
+
+                    processor.processBlock (buffer, midi);
+                    std::this_thread::sleep_for (std::chrono::microseconds (10667)); // 512 samples at 48 kHz
+                }
+            });
     }
 
     ~AudioThread()
@@ -195,12 +197,12 @@ int main (int argc, char** argv)
         editor.reset();
     }
 
-    std::printf ("first open to first complete paint: %.1f ms, %.1f ms of CPU over all threads (generic editor, first: %.1f ms)\n",
-                 first, firstCpu, peerFirst);
+    std::printf ("first open to first complete paint: %.1f ms, %.1f ms of CPU over all threads (generic editor, first: %.1f ms)\n", first,
+                 firstCpu, peerFirst);
     std::printf ("load average when measured: %s", juce::File ("/proc/loadavg").loadFileAsString().toRawUTF8());
     std::printf ("later opens, median of %d: %.1f ms (generic editor: %.1f ms)\n", (int) ours.size(), median (ours), median (peer));
-    std::printf ("resident memory: %.1f MB before the first open, %.1f MB open (+%.1f MB), %.1f MB after closing\n",
-                 rssClosed, rssOpen, rssOpen - rssClosed, rssAfterClose);
+    std::printf ("resident memory: %.1f MB before the first open, %.1f MB open (+%.1f MB), %.1f MB after closing\n", rssClosed, rssOpen,
+                 rssOpen - rssClosed, rssAfterClose);
 
     // Animating: a real window under the display server with audio running, against audio alone.
     {

@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         FreshProcessorTest::SetUp();
-        settingsFolder = temporaryHome().getChildFile ("editor-settings-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
+        settingsFolder = temporaryHome().getChildFile ("editor-settings-"
+                                                       + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
         ASSERT_TRUE (settingsFolder.createDirectory().wasOk());
     }
 
@@ -65,8 +66,8 @@ protected:
 
     void writeStoredRatio (double ratio) const
     {
-        writeSettings ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n  <VALUE name=\"sizeRatio\" val=\""
-                       + juce::String (ratio) + "\"/>\n</PROPERTIES>\n");
+        writeSettings ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n  <VALUE name=\"sizeRatio\" val=\"" + juce::String (ratio)
+                       + "\"/>\n</PROPERTIES>\n");
     }
 
     juce::File settingsFolder;
@@ -197,7 +198,7 @@ TEST_F (EditorTest, TooltipSwitchRoundTripsThroughTheSettingsFile)
 struct Placement
 {
     const char* name;
-    std::function<juce::Component& (Editor&)> control;
+    std::function<juce::Component&(Editor&)> control;
     int x, y, w, h;
 };
 
@@ -385,10 +386,15 @@ TEST_F (EditorTest, ClickingASwitchSetsItsParameterOnceWithoutEchoingBack)
     };
 
     const std::vector<Case> cases {
-        { "mode", [&e] { e.getModeSwitch().mouseDown (widgettest::press (e.getModeSwitch(), (float) e.getModeSwitch().getWidth() * 0.5f, 5.0f)); }, 1.0f },
-        { "mode", [&e] { e.getModeSwitch().mouseDown (widgettest::press (e.getModeSwitch(), (float) e.getModeSwitch().getWidth() - 1.0f, 5.0f)); }, 2.0f },
+        { "mode",
+          [&e] { e.getModeSwitch().mouseDown (widgettest::press (e.getModeSwitch(), (float) e.getModeSwitch().getWidth() * 0.5f, 5.0f)); },
+          1.0f },
+        { "mode",
+          [&e] { e.getModeSwitch().mouseDown (widgettest::press (e.getModeSwitch(), (float) e.getModeSwitch().getWidth() - 1.0f, 5.0f)); },
+          2.0f },
         { "tempo_sync", [&e] { e.getSyncToggle().mouseDown (widgettest::press (e.getSyncToggle(), 5.0f, 5.0f)); }, 0.0f },
-        { "color", [&e] { e.getColorToggle().mouseDown (widgettest::press (e.getColorToggle(), 5.0f, 5.0f)); }, 1.0f - rawValue (*processor, "color") },
+        { "color", [&e] { e.getColorToggle().mouseDown (widgettest::press (e.getColorToggle(), 5.0f, 5.0f)); },
+          1.0f - rawValue (*processor, "color") },
     };
 
     for (const auto& c : cases)
@@ -409,13 +415,14 @@ TEST_F (EditorTest, HostChangesMoveTheSwitchesWithinOneMessageTurn)
     auto& e = openEditor();
 
     // From another thread, as host automation would arrive.
-    std::thread automation ([this]
-    {
-        setParameter (*processor, "mode", 2.0f);
-        setParameter (*processor, "tempo_sync", 0.0f);
-        setParameter (*processor, "color", 1.0f);
-        setParameter (*processor, "bypass", 1.0f);
-    });
+    std::thread automation (
+        [this]
+        {
+            setParameter (*processor, "mode", 2.0f);
+            setParameter (*processor, "tempo_sync", 0.0f);
+            setParameter (*processor, "color", 1.0f);
+            setParameter (*processor, "bypass", 1.0f);
+        });
     automation.join();
 
     EXPECT_TRUE (widgettest::pumpMessagesUntil ([&e] { return e.getBypassToggle().getCurrentIndex() == 1; }));
@@ -450,12 +457,9 @@ struct VisibilityCase
 TEST_F (EditorTest, ControlsShownFollowModeAndSync)
 {
     const VisibilityCase cases[] {
-        { 0, false, true, false, false, false, true, false, true },
-        { 0, true, false, true, false, false, true, false, true },
-        { 1, false, false, false, true, false, false, true, false },
-        { 1, true, false, false, true, false, false, true, false },
-        { 2, false, false, false, false, true, false, false, true },
-        { 2, true, false, true, false, false, true, false, true },
+        { 0, false, true, false, false, false, true, false, true },  { 0, true, false, true, false, false, true, false, true },
+        { 1, false, false, false, true, false, false, true, false }, { 1, true, false, false, true, false, false, true, false },
+        { 2, false, false, false, false, true, false, false, true }, { 2, true, false, true, false, false, true, false, true },
     };
 
     auto& e = openEditor();
@@ -675,7 +679,11 @@ TEST_F (EditorTest, AboutPanelTakesFocusClosesOnEscapeAndPassesOtherKeys)
 
     int closes = 0;
     auto editorOnClose = panel.onClose;
-    panel.onClose = [&closes, editorOnClose] { ++closes; editorOnClose(); };
+    panel.onClose = [&closes, editorOnClose]
+    {
+        ++closes;
+        editorOnClose();
+    };
     EXPECT_TRUE (panel.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
     EXPECT_FALSE (panel.isVisible());
     EXPECT_EQ (closes, 1);
@@ -721,9 +729,9 @@ TEST_F (EditorTest, AboutPanelLinkOpensTheAddressItShowsAndCreditsTheMaker)
     EXPECT_EQ (panel.getCloseButton().getBounds(), juce::Rectangle<int> (285, 10, 25, 25));
 
     EXPECT_EQ (juce::String (AboutDialog::creditedName), "Saltmeadow");
-   #if defined (__x86_64__)
+#if defined(__x86_64__)
     EXPECT_EQ (panel.getProcessorText(), "x86-64");
-   #endif
+#endif
     EXPECT_FALSE (panel.getProcessorText().containsIgnoreCase ("intel"));
 
     link.mouseEnter (widgettest::press (link, 5.0f, 5.0f));
@@ -742,10 +750,7 @@ TEST_F (EditorTest, TooltipLineFollowsTheMouseAndTheSwitch)
     e.setTopLeftPosition (0, 0);
     auto mouse = juce::Desktop::getInstance().getMainMouseSource();
 
-    auto hover = [&] (juce::Component& c)
-    {
-        mouse.setScreenPosition (c.getScreenBounds().getCentre().toFloat());
-    };
+    auto hover = [&] (juce::Component& c) { mouse.setScreenPosition (c.getScreenBounds().getCentre().toFloat()); };
 
     hover (e.getKnob (Editor::dirtKnob));
     EXPECT_TRUE (widgettest::pumpMessagesUntil ([&e] { return e.getTooltipLabel().getText().startsWith ("DIRT:"); }))
@@ -808,10 +813,8 @@ TEST_F (EditorTest, TimerFeedsTheMetersAndCutsUndoSteps)
     auto setAndRecord = [this] (float mix)
     {
         setParameter (*processor, "mix", mix);
-        return widgettest::pumpMessagesUntil ([this, mix]
-        {
-            return (float) processor->apvts.state.getChildWithProperty ("id", "mix").getProperty ("value") == mix;
-        });
+        return widgettest::pumpMessagesUntil (
+            [this, mix] { return (float) processor->apvts.state.getChildWithProperty ("id", "mix").getProperty ("value") == mix; });
     };
 
     processor->undoManager.clearUndoHistory();

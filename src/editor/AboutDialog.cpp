@@ -39,13 +39,13 @@ void AboutDialog::CloseButton::mouseExit (const juce::MouseEvent&) { repaint(); 
 
 std::unique_ptr<juce::AccessibilityHandler> AboutDialog::CloseButton::createAccessibilityHandler()
 {
-    return std::make_unique<juce::AccessibilityHandler> (
-        *this, juce::AccessibilityRole::button,
-        juce::AccessibilityActions().addAction (juce::AccessibilityActionType::press, [this]
-        {
-            if (onClick != nullptr)
-                onClick();
-        }));
+    return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::button,
+                                                         juce::AccessibilityActions().addAction (juce::AccessibilityActionType::press,
+                                                                                                 [this]
+                                                                                                 {
+                                                                                                     if (onClick != nullptr)
+                                                                                                         onClick();
+                                                                                                 }));
 }
 
 //==============================================================================
@@ -83,21 +83,21 @@ void AboutDialog::WebsiteLabel::mouseDown (const juce::MouseEvent&)
 //==============================================================================
 juce::String AboutDialog::buildProcessorName()
 {
-   #if defined (__x86_64__) || defined (_M_X64)
+#if defined(__x86_64__) || defined(_M_X64)
     return "x86-64";
-   #elif defined (__aarch64__) || defined (_M_ARM64)
+#elif defined(__aarch64__) || defined(_M_ARM64)
     return "ARM64";
-   #elif defined (__i386__) || defined (_M_IX86)
+#elif defined(__i386__) || defined(_M_IX86)
     return "x86 (32-bit)";
-   #elif defined (__arm__)
+#elif defined(__arm__)
     return "ARM (32-bit)";
-   #elif defined (__riscv) && __riscv_xlen == 64
+#elif defined(__riscv) && __riscv_xlen == 64
     return "RISC-V 64";
-   #elif defined (__powerpc64__)
+#elif defined(__powerpc64__)
     return "POWER (64-bit)";
-   #else
+#else
     return juce::String (sizeof (void*) * 8) + "-bit";
-   #endif
+#endif
 }
 
 AboutDialog::AboutDialog()
@@ -178,15 +178,9 @@ bool AboutDialog::keyPressed (const juce::KeyPress& key)
     return false;
 }
 
-void AboutDialog::visibilityChanged()
-{
-    grabFocusIfShown();
-}
+void AboutDialog::visibilityChanged() { grabFocusIfShown(); }
 
-void AboutDialog::parentHierarchyChanged()
-{
-    grabFocusIfShown();
-}
+void AboutDialog::parentHierarchyChanged() { grabFocusIfShown(); }
 
 void AboutDialog::grabFocusIfShown()
 {

@@ -4,7 +4,8 @@
 
 BypassOverlay::BypassOverlay (MiregliderAudioProcessor& processorToUse,
                               juce::Component::SafePointer<MiregliderAudioProcessorEditor> editorToUse)
-    : processor (processorToUse), editor (std::move (editorToUse))
+    : processor (processorToUse),
+      editor (std::move (editorToUse))
 {
     setTitle ("Bypassed");
     setDescription ("click anywhere to activate");
@@ -26,10 +27,7 @@ void BypassOverlay::paint (juce::Graphics& g)
     g.drawText ("click anywhere to activate", 0, h / 2 + 15, w, 30, juce::Justification::centred, true);
 }
 
-void BypassOverlay::mouseDown (const juce::MouseEvent&)
-{
-    activate();
-}
+void BypassOverlay::mouseDown (const juce::MouseEvent&) { activate(); }
 
 void BypassOverlay::activate()
 {
@@ -40,11 +38,12 @@ void BypassOverlay::activate()
         editor->getBypassToggle().setCurrentIndex (0);
 
     // This overlay is still inside its own event handling here.
-    juce::MessageManager::callAsync ([safeEditor = editor]
-    {
-        if (safeEditor != nullptr)
-            safeEditor->removeBypassOverlay();
-    });
+    juce::MessageManager::callAsync (
+        [safeEditor = editor]
+        {
+            if (safeEditor != nullptr)
+                safeEditor->removeBypassOverlay();
+        });
 }
 
 std::unique_ptr<juce::AccessibilityHandler> BypassOverlay::createAccessibilityHandler()

@@ -10,8 +10,7 @@ class MiregliderAudioProcessorEditor;
 class BypassOverlay : public juce::Component
 {
 public:
-    BypassOverlay (MiregliderAudioProcessor& processor,
-                   juce::Component::SafePointer<MiregliderAudioProcessorEditor> editor);
+    BypassOverlay (MiregliderAudioProcessor& processor, juce::Component::SafePointer<MiregliderAudioProcessorEditor> editor);
 
     void paint (juce::Graphics& g) override;
     void mouseDown (const juce::MouseEvent& e) override;

@@ -27,8 +27,8 @@ Resource embedded (const char* name)
 }
 
 const std::array<layout::Rect, EditorArtwork::numKnobStrips> knobPlaces { layout::feedbackKnob, layout::feedbackFrequencyKnob,
-                                                                          layout::dirtKnob, layout::glazeKnob,
-                                                                          layout::mixKnob, layout::rateKnob };
+                                                                          layout::dirtKnob,     layout::glazeKnob,
+                                                                          layout::mixKnob,      layout::rateKnob };
 
 /** Runs the jobs on every core, the calling thread included. */
 void runInParallel (const std::vector<std::function<void()>>& jobs)
@@ -60,45 +60,48 @@ std::shared_ptr<const EditorArtwork::Set> decodeSet (int windowWidth)
     std::vector<std::function<void()>> jobs;
 
     // Largest first, so that the cores finish together.
-    jobs.emplace_back ([set, windowWidth, windowHeight]
-    {
-        const auto png = embedded (EditorArtwork::backgroundResource);
-        ScaledPngDecoder::Request request;
-        request.sourceRegion = { layout::canvasOffsetX, layout::canvasOffsetY, layout::canvasWidth, layout::canvasHeight };
-        request.frameWidth = juce::jmin (windowWidth, layout::canvasWidth);
-        request.frameHeight = juce::jmin (windowHeight, layout::canvasHeight);
-        set->background = ScaledPngDecoder::decode (png.data, (size_t) png.size, request);
+    jobs.emplace_back (
+        [set, windowWidth, windowHeight]
+        {
+            const auto png = embedded (EditorArtwork::backgroundResource);
+            ScaledPngDecoder::Request request;
+            request.sourceRegion = { layout::canvasOffsetX, layout::canvasOffsetY, layout::canvasWidth, layout::canvasHeight };
+            request.frameWidth = juce::jmin (windowWidth, layout::canvasWidth);
+            request.frameHeight = juce::jmin (windowHeight, layout::canvasHeight);
+            set->background = ScaledPngDecoder::decode (png.data, (size_t) png.size, request);
 
-        if (! set->background.isValid())
-            set->background = EditorArtwork::decodeEmbedded (EditorArtwork::backgroundResource);
-    });
+            if (! set->background.isValid())
+                set->background = EditorArtwork::decodeEmbedded (EditorArtwork::backgroundResource);
+        });
 
     for (int strip : { (int) EditorArtwork::rateStrip, (int) EditorArtwork::dirtStrip, (int) EditorArtwork::feedbackFrequencyStrip,
                        (int) EditorArtwork::feedbackStrip, (int) EditorArtwork::glazeStrip, (int) EditorArtwork::mixStrip })
     {
-        jobs.emplace_back ([set, strip, windowWidth]
-        {
-            const auto* name = EditorArtwork::knobResources[(size_t) strip];
-            const auto png = embedded (name);
-            const auto frame = EditorArtwork::knobFrameSizeFor ((EditorArtwork::KnobStrip) strip, windowWidth);
+        jobs.emplace_back (
+            [set, strip, windowWidth]
+            {
+                const auto* name = EditorArtwork::knobResources[(size_t) strip];
+                const auto png = embedded (name);
+                const auto frame = EditorArtwork::knobFrameSizeFor ((EditorArtwork::KnobStrip) strip, windowWidth);
 
-            ScaledPngDecoder::Request request;
-            request.frames = EditorArtwork::knobFrames;
-            request.frameWidth = frame.getWidth();
-            request.frameHeight = frame.getHeight();
-            auto& target = set->knobStrips[(size_t) strip];
-            target = ScaledPngDecoder::decode (png.data, (size_t) png.size, request);
+                ScaledPngDecoder::Request request;
+                request.frames = EditorArtwork::knobFrames;
+                request.frameWidth = frame.getWidth();
+                request.frameHeight = frame.getHeight();
+                auto& target = set->knobStrips[(size_t) strip];
+                target = ScaledPngDecoder::decode (png.data, (size_t) png.size, request);
 
-            if (! target.isValid())
-                target = EditorArtwork::decodeEmbedded (name);
-        });
+                if (! target.isValid())
+                    target = EditorArtwork::decodeEmbedded (name);
+            });
     }
 
-    jobs.emplace_back ([set]
-    {
-        for (size_t i = 0; i < EditorArtwork::switchResources.size(); ++i)
-            set->switchStrips[i] = EditorArtwork::decodeEmbedded (EditorArtwork::switchResources[i]);
-    });
+    jobs.emplace_back (
+        [set]
+        {
+            for (size_t i = 0; i < EditorArtwork::switchResources.size(); ++i)
+                set->switchStrips[i] = EditorArtwork::decodeEmbedded (EditorArtwork::switchResources[i]);
+        });
 
     runInParallel (jobs);
     return set;

@@ -13,8 +13,24 @@
 class EditorArtwork
 {
 public:
-    enum KnobStrip { feedbackStrip, feedbackFrequencyStrip, dirtStrip, glazeStrip, mixStrip, rateStrip, numKnobStrips };
-    enum SwitchStrip { modeStrip, syncStrip, colorStrip, bypassStrip, numSwitchStrips };
+    enum KnobStrip
+    {
+        feedbackStrip,
+        feedbackFrequencyStrip,
+        dirtStrip,
+        glazeStrip,
+        mixStrip,
+        rateStrip,
+        numKnobStrips
+    };
+    enum SwitchStrip
+    {
+        modeStrip,
+        syncStrip,
+        colorStrip,
+        bypassStrip,
+        numSwitchStrips
+    };
 
     static constexpr int knobFrames = 128;
 
@@ -39,12 +55,10 @@ public:
     /** Size of one knob frame as shown in a window of the given width (never larger than stored). */
     static juce::Rectangle<int> knobFrameSizeFor (KnobStrip strip, int windowWidth);
 
-    static constexpr std::array<const char*, numKnobStrips> knobResources {
-        "knob_feedback_png", "knob_feedback_frequency_png", "knob_dirt_png",
-        "knob_glaze_png", "knob_mix_png", "knob_rate_png"
-    };
-    static constexpr std::array<const char*, numSwitchStrips> switchResources {
-        "switch_mode_png", "switch_sync_png", "switch_color_png", "switch_bypass_png"
-    };
+    static constexpr std::array<const char*, numKnobStrips> knobResources { "knob_feedback_png", "knob_feedback_frequency_png",
+                                                                            "knob_dirt_png",     "knob_glaze_png",
+                                                                            "knob_mix_png",      "knob_rate_png" };
+    static constexpr std::array<const char*, numSwitchStrips> switchResources { "switch_mode_png", "switch_sync_png", "switch_color_png",
+                                                                                "switch_bypass_png" };
     static constexpr const char* backgroundResource = "background_png";
 };

@@ -31,8 +31,7 @@ struct Rect
     /** Each value multiplied by the scale and truncated toward zero on its own. */
     juce::Rectangle<int> scaled (float scale) const noexcept
     {
-        return { (int) ((float) x * scale), (int) ((float) y * scale),
-                 (int) ((float) width * scale), (int) ((float) height * scale) };
+        return { (int) ((float) x * scale), (int) ((float) y * scale), (int) ((float) width * scale), (int) ((float) height * scale) };
     }
 };
 
@@ -54,20 +53,21 @@ constexpr Rect bypassToggle { 888, 732, 112, 174 };
 constexpr std::array<int, 4> bypassImageInsets { 40, 40, 0, 140 };
 
 // Small knobs: input trim, output trim, high-pass, low-pass, output compressor.
-constexpr std::array<Rect, 5> trimKnobs { { { 1193, 927, 100, 100 }, { 1328, 927, 100, 100 }, { 1463, 927, 100, 100 },
-                                            { 1598, 927, 100, 100 }, { 1768, 927, 100, 100 } } };
+constexpr std::array<Rect, 5> trimKnobs {
+    { { 1193, 927, 100, 100 }, { 1328, 927, 100, 100 }, { 1463, 927, 100, 100 }, { 1598, 927, 100, 100 }, { 1768, 927, 100, 100 } }
+};
 
 constexpr Rect visualizer { 706, 169, 476, 256 };
 
 // Level meters: input left, input right, output left, output right.
-constexpr std::array<Rect, 4> meters { { { 62, 228, 48, 360 }, { 118, 228, 48, 360 },
-                                         { 1725, 229, 48, 360 }, { 1781, 229, 48, 360 } } };
+constexpr std::array<Rect, 4> meters { { { 62, 228, 48, 360 }, { 118, 228, 48, 360 }, { 1725, 229, 48, 360 }, { 1781, 229, 48, 360 } } };
 
 constexpr Rect presetBar { 212, 15, 880, 90 };
 
 // "<", ">", "+", "-", "A", "B".
-constexpr std::array<Rect, 6> presetButtons { { { 1158, 15, 70, 90 }, { 1238, 15, 70, 90 }, { 1318, 15, 70, 90 },
-                                                { 1398, 15, 70, 90 }, { 1498, 15, 70, 90 }, { 1578, 15, 70, 90 } } };
+constexpr std::array<Rect, 6> presetButtons {
+    { { 1158, 15, 70, 90 }, { 1238, 15, 70, 90 }, { 1318, 15, 70, 90 }, { 1398, 15, 70, 90 }, { 1498, 15, 70, 90 }, { 1578, 15, 70, 90 } }
+};
 
 constexpr Rect aboutButton { 50, 40, 90, 40 };
 constexpr Rect tooltipButton { 30, 947, 75, 75 };

@@ -23,12 +23,11 @@ struct KnobSpec
 const std::array<KnobSpec, MiregliderAudioProcessorEditor::numKnobs> knobSpecs { {
     { "feedback_depth", layout::feedbackKnob, EditorArtwork::feedbackStrip, " %", false, "Feedback",
       "FEEDBACK: Controls phaser feedback intensity for resonance" },
-    { "feedback_hpf_cutoff", layout::feedbackFrequencyKnob, EditorArtwork::feedbackFrequencyStrip, " Hz", false,
-      "Feedback frequency", "FREQ: High-pass filter cutoff for feedback path" },
+    { "feedback_hpf_cutoff", layout::feedbackFrequencyKnob, EditorArtwork::feedbackFrequencyStrip, " Hz", false, "Feedback frequency",
+      "FREQ: High-pass filter cutoff for feedback path" },
     { "compressor_amount", layout::dirtKnob, EditorArtwork::dirtStrip, " %", false, "Dirt",
       "DIRT: Lo-fi character with compression, bit crush and decimation" },
-    { "stereo_drift", layout::glazeKnob, EditorArtwork::glazeStrip, " %", false, "Glaze",
-      "GLAZE: Stereo width and chorus-like movement" },
+    { "stereo_drift", layout::glazeKnob, EditorArtwork::glazeStrip, " %", false, "Glaze", "GLAZE: Stereo width and chorus-like movement" },
     { "mix", layout::mixKnob, EditorArtwork::mixStrip, " %", false, "Mix", "MIX: Dry/wet blend of the effect" },
     { "lfo_frequency", layout::rateKnob, EditorArtwork::rateStrip, " Hz", true, "Rate", "RATE: LFO speed for phaser sweep" },
     { "sync_rate", layout::rateKnob, EditorArtwork::rateStrip, "", false, "Synced rate",
@@ -58,18 +57,17 @@ const std::array<TrimSpec, MiregliderAudioProcessorEditor::numTrims> trimSpecs {
 
 const std::array<const char*, 6> presetButtonTexts { "<", ">", "+", "-", "A", "B" };
 const std::array<const char*, 6> presetButtonTooltips {
-    "PREV: Load previous preset", "NEXT: Load next preset", "SAVE: Save current settings as preset",
+    "PREV: Load previous preset",    "NEXT: Load next preset",         "SAVE: Save current settings as preset",
     "DELETE: Delete current preset", "A/B Compare: Switch to state A", "A/B Compare: Switch to state B"
 };
-const std::array<const char*, 6> presetButtonTitles {
-    "Previous preset", "Next preset", "Save preset", "Delete preset", "Compare: state A", "Compare: state B"
-};
+const std::array<const char*, 6> presetButtonTitles { "Previous preset", "Next preset",      "Save preset",
+                                                      "Delete preset",   "Compare: state A", "Compare: state B" };
 
 const juce::StringArray switchParameterIDs { "mode", "tempo_sync", "color", "bypass" };
-const std::array<const char*, 4> switchTooltips {
-    "MODE: Oscillator / Envelope / Manual phaser mode", "FREE/SYNC: Toggle between free-running and tempo-synced LFO",
-    "VINTAGE/MODERN: Changes phaser frequency range character", "BYPASS: Toggle effect on/off"
-};
+const std::array<const char*, 4> switchTooltips { "MODE: Oscillator / Envelope / Manual phaser mode",
+                                                  "FREE/SYNC: Toggle between free-running and tempo-synced LFO",
+                                                  "VINTAGE/MODERN: Changes phaser frequency range character",
+                                                  "BYPASS: Toggle effect on/off" };
 
 const juce::Identifier baseFontSizeProperty ("baseFontSize");
 const juce::Identifier isSmallFontProperty ("isSmallFont");
@@ -166,7 +164,8 @@ void MiregliderAudioProcessorEditor::prepareForOpening (juce::AudioProcessor::Wr
 
 MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioProcessor& p,
                                                                 const juce::PropertiesFile::Options& settingsOptions)
-    : AudioProcessorEditor (&p), processorRef (p)
+    : AudioProcessorEditor (&p),
+      processorRef (p)
 {
     trimLookAndFeels[0].centredArc = true;
     trimLookAndFeels[2].reversedArc = true;
@@ -288,10 +287,7 @@ MiregliderAudioProcessorEditor::~MiregliderAudioProcessorEditor()
     stateB.reset();
 }
 
-juce::PropertiesFile* MiregliderAudioProcessorEditor::getSettings()
-{
-    return appProperties.getCommonSettings (true);
-}
+juce::PropertiesFile* MiregliderAudioProcessorEditor::getSettings() { return appProperties.getCommonSettings (true); }
 
 std::array<juce::TextButton*, 6> MiregliderAudioProcessorEditor::presetButtons() noexcept
 {
@@ -351,18 +347,20 @@ void MiregliderAudioProcessorEditor::followArtworkToWindowSize()
 
     ticksAtThisWidth = 0;
     artworkRequestWidth = wanted;
-    artworkRequest = std::async (std::launch::async, [wanted, safeThis = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
-    {
-        auto set = EditorArtwork::forWindowWidth (wanted);
-        juce::MessageManager::callAsync ([safeThis, set = std::move (set)]() mutable
-        {
-            if (safeThis != nullptr && safeThis->artworkWidthForWindow() == set->windowWidth)
-            {
-                safeThis->useArtwork (std::move (set));
-                safeThis->repaint();
-            }
-        });
-    });
+    artworkRequest = std::async (std::launch::async,
+                                 [wanted, safeThis = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
+                                 {
+                                     auto set = EditorArtwork::forWindowWidth (wanted);
+                                     juce::MessageManager::callAsync (
+                                         [safeThis, set = std::move (set)]() mutable
+                                         {
+                                             if (safeThis != nullptr && safeThis->artworkWidthForWindow() == set->windowWidth)
+                                             {
+                                                 safeThis->useArtwork (std::move (set));
+                                                 safeThis->repaint();
+                                             }
+                                         });
+                                 });
 }
 
 //==============================================================================
@@ -450,8 +448,8 @@ void MiregliderAudioProcessorEditor::setupAttachments()
 {
     for (size_t i = 0; i < knobs.size(); ++i)
     {
-        attachments[i] = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
-            processorRef.apvts, knobSpecs[i].parameterID, knobs[i]);
+        attachments[i] = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processorRef.apvts,
+                                                                                                 knobSpecs[i].parameterID, knobs[i]);
 
         if (i == syncRateKnob)
             knobs[i].textFromValueFunction = [this] (double value) { return syncRateText (modeSwitch.getCurrentIndex(), value); };
@@ -464,10 +462,7 @@ void MiregliderAudioProcessorEditor::setupAttachments()
 
 void MiregliderAudioProcessorEditor::setupMidiLearnHandlers()
 {
-    auto requestHandler = [this] (juce::Component* control, const juce::String& parameterID)
-    {
-        showMidiLearnMenu (control, parameterID);
-    };
+    auto requestHandler = [this] (juce::Component* control, const juce::String& parameterID) { showMidiLearnMenu (control, parameterID); };
 
     for (size_t i = 0; i < knobs.size(); ++i)
     {
@@ -648,8 +643,8 @@ void MiregliderAudioProcessorEditor::paint (juce::Graphics& g)
         if (backgroundImage.getWidth() == getWidth() && backgroundImage.getHeight() == getHeight())
             g.drawImageAt (backgroundImage, 0, 0);
         else if (backgroundImage.getWidth() == layout::backgroundWidth)
-            g.drawImage (backgroundImage, 0, 0, getWidth(), getHeight(),
-                         layout::canvasOffsetX, layout::canvasOffsetY, layout::canvasWidth, layout::canvasHeight);
+            g.drawImage (backgroundImage, 0, 0, getWidth(), getHeight(), layout::canvasOffsetX, layout::canvasOffsetY, layout::canvasWidth,
+                         layout::canvasHeight);
         else
             g.drawImage (backgroundImage, getLocalBounds().toFloat());
 
@@ -678,8 +673,8 @@ void MiregliderAudioProcessorEditor::resized()
     bypassToggle.setBounds (layout::bypassToggle.scaled (s));
 
     const auto& insets = layout::bypassImageInsets;
-    bypassToggle.setImageInsets ((int) ((float) insets[0] * s), (int) ((float) insets[1] * s),
-                                 (int) ((float) insets[2] * s), (int) ((float) insets[3] * s));
+    bypassToggle.setImageInsets ((int) ((float) insets[0] * s), (int) ((float) insets[1] * s), (int) ((float) insets[2] * s),
+                                 (int) ((float) insets[3] * s));
 
     for (size_t i = 0; i < trims.size(); ++i)
     {
@@ -738,10 +733,9 @@ void MiregliderAudioProcessorEditor::updateLabelFonts()
         const auto size = (float) (double) settings.getWithDefault (baseFontSizeProperty, (double) smallCaptionSize) * s;
 
         const auto font = (bool) settings.getWithDefault (isTrimLabelProperty, false)
-                              ? trimCaptionFont (size)
-                              : juce::Font (size, (bool) settings.getWithDefault (fontBoldProperty, false) ? juce::Font::bold
-                                                                                                              : juce::Font::plain)
-                                    .withExtraKerningFactor (0.15f);
+            ? trimCaptionFont (size)
+            : juce::Font (size, (bool) settings.getWithDefault (fontBoldProperty, false) ? juce::Font::bold : juce::Font::plain)
+                  .withExtraKerningFactor (0.15f);
 
         if (label.getFont() != font)
             label.setFont (font);
@@ -887,11 +881,12 @@ void MiregliderAudioProcessorEditor::removeBypassOverlayLater()
     if (bypassOverlay == nullptr)
         return;
 
-    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
-    {
-        if (safeThis != nullptr)
-            safeThis->removeBypassOverlay();
-    });
+    juce::MessageManager::callAsync (
+        [safeThis = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
+        {
+            if (safeThis != nullptr)
+                safeThis->removeBypassOverlay();
+        });
 }
 
 void MiregliderAudioProcessorEditor::removeBypassOverlay()
@@ -903,9 +898,7 @@ void MiregliderAudioProcessorEditor::removeBypassOverlay()
 void MiregliderAudioProcessorEditor::applySwitchParameter (const juce::String& parameterID, float newValue)
 {
     auto mirror = [] (saltmeadow::FilmStripButton& control, int index)
-    {
-        control.setCurrentIndex (juce::jmin (index, control.getNumFrames() - 1));
-    };
+    { control.setCurrentIndex (juce::jmin (index, control.getNumFrames() - 1)); };
 
     if (parameterID == "mode")
     {
@@ -936,12 +929,12 @@ void MiregliderAudioProcessorEditor::applySwitchParameter (const juce::String& p
 void MiregliderAudioProcessorEditor::SwitchParameterListener::parameterChanged (const juce::String& parameterID, float newValue)
 {
     // May run on the audio thread or a host thread: only post the work.
-    juce::MessageManager::callAsync ([safeEditor = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (editor),
-                                      id = parameterID, newValue]
-    {
-        if (safeEditor != nullptr)
-            safeEditor->applySwitchParameter (id, newValue);
-    });
+    juce::MessageManager::callAsync (
+        [safeEditor = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (editor), id = parameterID, newValue]
+        {
+            if (safeEditor != nullptr)
+                safeEditor->applySwitchParameter (id, newValue);
+        });
 }
 
 //==============================================================================
@@ -951,10 +944,7 @@ void MiregliderAudioProcessorEditor::ModeLabelsBackground::paint (juce::Graphics
     g.drawRect (getLocalBounds().toFloat(), 1.0f);
 }
 
-void MiregliderAudioProcessorEditor::ColorMarker::paint (juce::Graphics& g)
-{
-    g.fillAll (colour);
-}
+void MiregliderAudioProcessorEditor::ColorMarker::paint (juce::Graphics& g) { g.fillAll (colour); }
 
 void MiregliderAudioProcessorEditor::TooltipMouseListener::mouseEnter (const juce::MouseEvent&)
 {

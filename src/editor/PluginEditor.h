@@ -25,8 +25,7 @@
     EditorLayout and scaled by width / 1888. It attaches the fifteen knobs to their parameters,
     mirrors the four switch parameters by hand, feeds the visualiser and meters from a 33 ms timer,
     and keeps the window scale and the tooltip switch in a small settings file. */
-class MiregliderAudioProcessorEditor : public juce::AudioProcessorEditor,
-                                       private juce::Timer
+class MiregliderAudioProcessorEditor : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
     /** The settings file every instance shares; tests and tools pass their own location. */
@@ -57,14 +56,44 @@ public:
     // The window's parts, reachable for tests and the snapshot tool.
     enum KnobIndex
     {
-        feedbackKnob, feedbackFrequencyKnob, dirtKnob, glazeKnob, mixKnob,
-        rateKnob, syncRateKnob, attackKnob, phaseKnob, releaseKnob, numKnobs
+        feedbackKnob,
+        feedbackFrequencyKnob,
+        dirtKnob,
+        glazeKnob,
+        mixKnob,
+        rateKnob,
+        syncRateKnob,
+        attackKnob,
+        phaseKnob,
+        releaseKnob,
+        numKnobs
     };
-    enum TrimIndex { inputTrim, outputTrim, highPassTrim, lowPassTrim, outputCompTrim, numTrims };
+    enum TrimIndex
+    {
+        inputTrim,
+        outputTrim,
+        highPassTrim,
+        lowPassTrim,
+        outputCompTrim,
+        numTrims
+    };
     enum CaptionIndex
     {
-        fdbkCaption, freqCaption, dirtCaption, glazeCaption, mixCaption, rateCaption, atkCaption,
-        phaseCaption, relCaption, newCaption, oldCaption, oscCaption, envCaption, vowCaption, numCaptions
+        fdbkCaption,
+        freqCaption,
+        dirtCaption,
+        glazeCaption,
+        mixCaption,
+        rateCaption,
+        atkCaption,
+        phaseCaption,
+        relCaption,
+        newCaption,
+        oldCaption,
+        oscCaption,
+        envCaption,
+        vowCaption,
+        numCaptions
     };
 
     saltmeadow::FilmStripKnobWithPopup& getKnob (int index) { return knobs[(size_t) index]; }
@@ -104,7 +133,10 @@ private:
     class SwitchParameterListener : public juce::AudioProcessorValueTreeState::Listener
     {
     public:
-        explicit SwitchParameterListener (MiregliderAudioProcessorEditor& ownerEditor) : editor (&ownerEditor) {}
+        explicit SwitchParameterListener (MiregliderAudioProcessorEditor& ownerEditor)
+            : editor (&ownerEditor)
+        {
+        }
         void parameterChanged (const juce::String& parameterID, float newValue) override;
 
     private:
@@ -122,7 +154,10 @@ private:
     class ColorMarker : public juce::Component
     {
     public:
-        explicit ColorMarker (juce::Colour markerColour) : colour (markerColour) {}
+        explicit ColorMarker (juce::Colour markerColour)
+            : colour (markerColour)
+        {
+        }
         void paint (juce::Graphics& g) override;
 
     private:
@@ -134,7 +169,10 @@ private:
     {
     public:
         TooltipMouseListener (MiregliderAudioProcessorEditor& ownerEditor, juce::String text)
-            : editor (&ownerEditor), tooltipText (std::move (text)) {}
+            : editor (&ownerEditor),
+              tooltipText (std::move (text))
+        {
+        }
 
         void mouseEnter (const juce::MouseEvent&) override;
         void mouseExit (const juce::MouseEvent&) override;

@@ -102,9 +102,13 @@ class ScanlineReader
 {
 public:
     ScanlineReader (const Header& h, size_t rowBytesToUse, int bytesPerPixelToUse)
-        : header (h), rowBytes (rowBytesToUse), stride (rowBytesToUse + 1), bytesPerPixel (bytesPerPixelToUse),
+        : header (h),
+          rowBytes (rowBytesToUse),
+          stride (rowBytesToUse + 1),
+          bytesPerPixel (bytesPerPixelToUse),
           rowsPerChunk (juce::jmax ((size_t) 1, (size_t) 65536 / stride)),
-          inflated (rowsPerChunk * stride), previous (stride, 0)
+          inflated (rowsPerChunk * stride),
+          previous (stride, 0)
     {
         ok = inflateInit (&stream) == Z_OK;
     }
@@ -172,8 +176,14 @@ private:
         switch (filter)
         {
             case 0: return true;
-            case 1: for (size_t i = bpp; i < rowBytes; ++i) row[i] = (juce::uint8) (row[i] + row[i - bpp]); return true;
-            case 2: for (size_t i = 0; i < rowBytes; ++i) row[i] = (juce::uint8) (row[i] + up[i]); return true;
+            case 1:
+                for (size_t i = bpp; i < rowBytes; ++i)
+                    row[i] = (juce::uint8) (row[i] + row[i - bpp]);
+                return true;
+            case 2:
+                for (size_t i = 0; i < rowBytes; ++i)
+                    row[i] = (juce::uint8) (row[i] + up[i]);
+                return true;
             case 3:
                 for (size_t i = 0; i < bpp; ++i)
                     row[i] = (juce::uint8) (row[i] + (up[i] >> 1));
@@ -233,7 +243,10 @@ void convertRow (const Header& h, const juce::uint8* row, int x0, int count, flo
 
         switch (h.colourType)
         {
-            case 0: out[0] = out[1] = out[2] = sample (x, 0); out[3] = 1.0f; break;
+            case 0:
+                out[0] = out[1] = out[2] = sample (x, 0);
+                out[3] = 1.0f;
+                break;
             case 4:
             {
                 const auto a = sample (x, 1);
@@ -241,11 +254,19 @@ void convertRow (const Header& h, const juce::uint8* row, int x0, int count, flo
                 out[3] = a;
                 break;
             }
-            case 2: out[0] = sample (x, 0); out[1] = sample (x, 1); out[2] = sample (x, 2); out[3] = 1.0f; break;
+            case 2:
+                out[0] = sample (x, 0);
+                out[1] = sample (x, 1);
+                out[2] = sample (x, 2);
+                out[3] = 1.0f;
+                break;
             default:
             {
                 const auto a = sample (x, 3);
-                out[0] = sample (x, 0) * a; out[1] = sample (x, 1) * a; out[2] = sample (x, 2) * a; out[3] = a;
+                out[0] = sample (x, 0) * a;
+                out[1] = sample (x, 1) * a;
+                out[2] = sample (x, 2) * a;
+                out[3] = a;
                 break;
             }
         }
@@ -348,7 +369,10 @@ juce::Image ScaledPngDecoder::decode (const void* pngData, size_t size, const Re
             {
                 const auto* p = acc + (size_t) taps.taps[t].source * 4;
                 const auto w = taps.taps[t].weight;
-                sum[0] += p[0] * w; sum[1] += p[1] * w; sum[2] += p[2] * w; sum[3] += p[3] * w;
+                sum[0] += p[0] * w;
+                sum[1] += p[1] * w;
+                sum[2] += p[2] * w;
+                sum[3] += p[3] * w;
             }
 
             // Values are never negative, so adding a half and truncating rounds.
@@ -362,9 +386,7 @@ juce::Image ScaledPngDecoder::decode (const void* pngData, size_t size, const Re
     };
 
     auto addTo = [count = (int) sw * 4, from = source.data()] (float* acc, float weight)
-    {
-        juce::FloatVectorOperations::addWithMultiply (acc, from, weight, count);
-    };
+    { juce::FloatVectorOperations::addWithMultiply (acc, from, weight, count); };
 
     for (int y = 0; y < region.getBottom(); ++y)
     {

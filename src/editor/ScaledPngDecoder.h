@@ -15,7 +15,7 @@ public:
     {
         juce::Rectangle<int> sourceRegion; // empty means the whole image
         int frames = 1;
-        int frameWidth = 0;  // target size of one frame
+        int frameWidth = 0; // target size of one frame
         int frameHeight = 0;
     };
 

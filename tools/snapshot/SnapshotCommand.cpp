@@ -98,9 +98,10 @@ int SnapshotCommand::run (const juce::StringArray& arguments, std::FILE* out, st
         editor.setBoundsConstrained ({ 0, 0, options.width, options.height });
 
         if (editor.getWidth() != options.width || editor.getHeight() != options.height)
-            return userError (err, "the window cannot be " + juce::String (options.width) + "x" + juce::String (options.height)
-                                   + " (it keeps its aspect ratio); try --size " + juce::String (editor.getWidth()) + "x"
-                                   + juce::String (editor.getHeight()));
+            return userError (err,
+                              "the window cannot be " + juce::String (options.width) + "x" + juce::String (options.height)
+                                  + " (it keeps its aspect ratio); try --size " + juce::String (editor.getWidth()) + "x"
+                                  + juce::String (editor.getHeight()));
 
         // Posted switch updates and a few display ticks, as the open window would have had.
         juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
@@ -115,15 +116,15 @@ int SnapshotCommand::run (const juce::StringArray& arguments, std::FILE* out, st
         picture = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
     }
 
-    const auto written = AtomicFileWriter::replace (options.output, [&picture] (juce::OutputStream& stream)
-    {
-        return juce::PNGImageFormat().writeImageToStream (picture, stream);
-    });
+    const auto written = AtomicFileWriter::replace (
+        options.output, [&picture] (juce::OutputStream& stream) { return juce::PNGImageFormat().writeImageToStream (picture, stream); });
 
     if (! written)
         return userError (err, "cannot write output '" + options.output.getFullPathName() + "'");
 
-    std::fputs ((options.output.getFullPathName() + ": " + juce::String (picture.getWidth()) + "x"
-                 + juce::String (picture.getHeight()) + "\n").toRawUTF8(), out);
+    std::fputs (
+        (options.output.getFullPathName() + ": " + juce::String (picture.getWidth()) + "x" + juce::String (picture.getHeight()) + "\n")
+            .toRawUTF8(),
+        out);
     return exitSuccess;
 }
