@@ -9,7 +9,7 @@
 /** The preset menu's first column: a borderless desktop window listing the categories below the name
     box. It owns the second column, the preset list of the expanded category, and places it beside the row. */
 class ModernPresetMenu : public juce::Component,
-                         private juce::ScrollBar::Listener
+                         public juce::ScrollBar::Listener
 {
 public:
     using CategoryItem = ::CategoryItem;
@@ -44,6 +44,7 @@ public:
     bool keyPressed (const juce::KeyPress& key) override;
     void focusGained (FocusChangeType cause) override;
     void focusLost (FocusChangeType cause) override;
+    void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;
 
     std::function<void()> onClose;
     std::unique_ptr<PresetSubMenu> subMenu;
@@ -65,7 +66,6 @@ public:
     static constexpr int maximumHeight = 350;
 
 private:
-    void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;
     bool isValidRow (int row) const { return row >= 0 && row < (int) categories.size(); }
     int usableWidth() const;
     int visibleHeight() const { return getHeight() - headerHeight; }

@@ -9,7 +9,7 @@
 /** The preset name box of the preset bar. A press opens the two-column preset menu below it and dims
     the plug-in window; a press outside the menu, Escape or a choice closes it again. */
 class ModernPresetSelector : public juce::Component,
-                             private juce::Timer
+                             public juce::Timer
 {
 public:
     ModernPresetSelector();
@@ -26,6 +26,7 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
     void mouseEnter (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
+    void timerCallback() override;
 
     std::function<void (const juce::File&)> onPresetSelected;
     std::function<void()> onMenuCreated;
@@ -39,8 +40,6 @@ public:
     bool wasButtonDown = false;
 
 private:
-    void timerCallback() override;
-
     juce::String text { "Select Preset" };
     juce::Path arrow;
 

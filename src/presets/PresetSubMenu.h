@@ -8,8 +8,8 @@
 /** The preset menu's second column: a borderless desktop window listing one category's presets, each
     row with a state indicator, its name, a favourite heart and a badge on the current preset. */
 class PresetSubMenu : public juce::Component,
-                      private juce::Timer,
-                      private juce::ScrollBar::Listener
+                      public juce::Timer,
+                      public juce::ScrollBar::Listener
 {
 public:
     using MenuItem = ::MenuItem;
@@ -30,6 +30,8 @@ public:
     bool keyPressed (const juce::KeyPress& key) override;
     void focusGained (FocusChangeType cause) override;
     void focusLost (FocusChangeType cause) override;
+    void timerCallback() override;
+    void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;
 
     /** The row at a y position of this window (the top margin counts as row 0), or -1. */
     int rowAt (int y) const;
@@ -57,8 +59,6 @@ public:
     static constexpr int maximumHeight = 300;
 
 private:
-    void timerCallback() override;
-    void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;
     int usableWidth() const;
     bool isValidRow (int row) const { return row >= 0 && row < (int) items.size(); }
     void postToSelf (std::function<void (PresetSubMenu&)> action);
