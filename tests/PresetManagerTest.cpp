@@ -6,6 +6,7 @@
 
 #include "ProcessorTestSupport.h"
 #include "TestUserFolder.h"
+#include "presets/FactoryPresetInstaller.h"
 
 using namespace ovalmist::test;
 
@@ -25,11 +26,13 @@ void writeBytes (const juce::File& file, const std::string& bytes)
     ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
 }
 
+// What a folder holds, leaving out the factory preset marker that a cleared presets folder keeps.
 juce::StringArray namesIn (const juce::File& folder)
 {
     juce::StringArray names;
     for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
-        names.add (entry.getFile().getFileName());
+        if (entry.getFile() != FactoryPresetInstaller (folder).getMarkerFile())
+            names.add (entry.getFile().getFileName());
     names.sort (false);
     return names;
 }
@@ -80,6 +83,12 @@ TEST_F (PresetManagerTest, CreatesItsFolderAndStartsWithNoCurrentPreset)
     EXPECT_TRUE (state.hasProperty ("Preset_Has_Been_Modified"));
     EXPECT_FALSE ((bool) state.getProperty ("Preset_Has_Been_Modified"));
     EXPECT_FALSE (processor->undoManager.canUndo());
+
+    // A cleared folder already exists; a new user's does not.
+    processor.reset();
+    removePresetsFolder();
+    processor = std::make_unique<MiregliderAudioProcessor>();
+    EXPECT_TRUE (folder.isDirectory());
 }
 
 TEST_F (PresetManagerTest, SaveWritesExactlyTheStateBlockRecordingItsOwnName)

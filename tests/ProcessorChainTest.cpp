@@ -179,10 +179,10 @@ TEST_F (ProcessorChainTest, ReportsItsFixedCharacteristics)
 
     EXPECT_EQ (processor->getNumPrograms(), 1);
     EXPECT_EQ (processor->getCurrentProgram(), 0);
-    EXPECT_TRUE (processor->getProgramName (0).isEmpty());
+    EXPECT_EQ (processor->getProgramName (0), juce::String ("Default"));
     processor->changeProgramName (0, "Renamed");
     processor->setCurrentProgram (0);
-    EXPECT_TRUE (processor->getProgramName (0).isEmpty());
+    EXPECT_EQ (processor->getProgramName (0), juce::String ("Default"));
 
     ASSERT_EQ (processor->getBusCount (true), 1);
     ASSERT_EQ (processor->getBusCount (false), 1);

@@ -142,6 +142,14 @@ MiregliderAudioProcessor::~MiregliderAudioProcessor()
         saveMidiMappingsToFile();
 }
 
+juce::AudioProcessorParameter* MiregliderAudioProcessor::getBypassParameter() const
+{
+    // VST3 hosts get our switch as their bypass instead of a second one from the wrapper. The LV2
+    // wrapper would instead overwrite a bypass parameter from its "enabled" port on every block,
+    // so there it stays an ordinary parameter.
+    return wrapperType == wrapperType_VST3 ? apvts.getParameter ("bypass") : nullptr;
+}
+
 bool MiregliderAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     const auto& output = layouts.getMainOutputChannelSet();
@@ -167,6 +175,21 @@ void MiregliderAudioProcessor::prepareToPlay (double sampleRate, int samplesPerB
         compressor->prepare (sampleRate);
 
     dryBuffer.setSize (2, juce::jmax (1, samplesPerBlock), false, true, false);
+
+    // The LV2 wrapper prepares once, right after it has started listening to the parameters.
+    reportParametersToLv2Host();
+}
+
+void MiregliderAudioProcessor::reportParametersToLv2Host()
+{
+    // The LV2 wrapper tells the host about a parameter only when it hears of a change, so a host
+    // that never moved a control would show none of the real values. Repeat every current value
+    // without touching it; other wrappers read the values themselves.
+    if (wrapperType != wrapperType_LV2)
+        return;
+
+    for (auto* parameter : getParameters())
+        parameter->sendValueChangedMessageToListeners (parameter->getValue());
 }
 
 void MiregliderAudioProcessor::updateFilterCoefficients (float highPassFrequency, float lowPassFrequency)
@@ -429,6 +452,7 @@ void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeIn
 
     apvts.replaceState (newState);
     undoManager.clearUndoHistory();
+    reportParametersToLv2Host();
 }
 
 //==============================================================================

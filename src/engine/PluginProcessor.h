@@ -33,11 +33,13 @@ public:
     bool producesMidi() const override { return false; }
     bool isMidiEffect() const override { return false; }
     double getTailLengthSeconds() const override { return 0.0; }
+    juce::AudioProcessorParameter* getBypassParameter() const override;
 
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    // Hosts list programs by name; a blank entry reads as a fault.
+    const juce::String getProgramName (int) override { return "Default"; }
     void changeProgramName (int, const juce::String&) override {}
 
     void getStateInformation (juce::MemoryBlock& destData) override;
@@ -80,6 +82,7 @@ private:
     bool captureMidiLearn (int controller);
     void applyNormalisedValue (juce::StringRef parameterId, float normalised);
     void handleAsyncUpdate() override;
+    void reportParametersToLv2Host();
     void updateFilterCoefficients (float highPassFrequency, float lowPassFrequency);
 
     // Wet-path Butterworth filters: the framework's coefficients (shared by both channels) and

@@ -1,6 +1,7 @@
 #include "presets/ProcessorPresetManager.h"
 
 #include "engine/PluginProcessor.h"
+#include "presets/FactoryPresetInstaller.h"
 
 ProcessorPresetManager::ProcessorPresetManager (MiregliderAudioProcessor& owner, juce::AudioProcessorValueTreeState& state)
     : presetsFolder (defaultPresetsFolder()),
@@ -8,6 +9,9 @@ ProcessorPresetManager::ProcessorPresetManager (MiregliderAudioProcessor& owner,
       parameters (state)
 {
     presetsFolder.createDirectory();
+    // After the first run this only reads the small marker file: it is cheap enough for every
+    // construction, including the host's plug-in scans.
+    FactoryPresetInstaller (presetsFolder).install (FactoryPresetBank::presets());
     setCurrentPreset ({}, false);
     favorites = std::make_unique<FavoritesManager> (presetsFolder);
 }
