@@ -9,6 +9,7 @@
 #include "presets/PresetFolderScanner.h"
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -152,6 +153,13 @@ void benchMenuOpening (ModernPresetSelectorWrapper& bar)
 int main()
 {
     const juce::ScopedJuceInitialiser_GUI gui;
+
+    // A bare X server has no window manager, so some window properties the framework sets name atoms
+    // that do not exist; Xlib's default handler would end the program over them.
+    using Handler = int (*) (void*, void*);
+    if (auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY))
+        if (auto setHandler = reinterpret_cast<Handler (*) (Handler)> (dlsym (x11, "XSetErrorHandler")))
+            setHandler ([] (void*, void*) { return 0; });
 
     // A scratch home: the processor installs its factory bank there and the bench fills the folder.
     const auto home = juce::File::createTempFile ("ovalmist-preset-bench");
