@@ -1,5 +1,7 @@
 #include "presets/FactoryPresetInstaller.h"
 
+#include "presets/AtomicFileWriter.h"
+
 namespace
 {
 // Two instances constructed on different threads would otherwise write the same files at once.
@@ -73,7 +75,7 @@ juce::StringArray FactoryPresetInstaller::install (const std::vector<FactoryPres
             continue;
         }
 
-        if (! writeFile (target, preset.data, preset.size))
+        if (! AtomicFileWriter::replaceWithData (target, preset.data, (size_t) preset.size))
         {
             unwritableFolders.add (category.getFullPathName());
             continue;
@@ -102,19 +104,5 @@ bool FactoryPresetInstaller::recordAsOffered (const juce::StringArray& relativeP
 bool FactoryPresetInstaller::writeMarker (const juce::StringArray& relativePaths) const
 {
     const auto text = relativePaths.joinIntoString ("\n") + "\n";
-    return writeFile (getMarkerFile(), text.toRawUTF8(), text.getNumBytesAsUTF8());
-}
-
-bool FactoryPresetInstaller::writeFile (const juce::File& target, const void* data, size_t size)
-{
-    juce::TemporaryFile temporary (target);
-    {
-        juce::FileOutputStream out (temporary.getFile());
-        if (! out.openedOk() || ! out.write (data, size))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-    return temporary.overwriteTargetFileWithTemporary();
+    return AtomicFileWriter::replaceWithText (getMarkerFile(), text);
 }

@@ -34,8 +34,5 @@ private:
     bool markerIsReadable() const;
     bool writeMarker (const juce::StringArray& relativePaths) const;
 
-    // Every file goes through here: a temporary file beside the target, then a rename over it.
-    static bool writeFile (const juce::File& target, const void* data, size_t size);
-
     const juce::File folder;
 };

@@ -1,6 +1,7 @@
 #include "presets/ProcessorPresetManager.h"
 
 #include "engine/PluginProcessor.h"
+#include "presets/AtomicFileWriter.h"
 #include "presets/FactoryPresetInstaller.h"
 
 ProcessorPresetManager::ProcessorPresetManager (MiregliderAudioProcessor& owner, juce::AudioProcessorValueTreeState& state)
@@ -102,15 +103,6 @@ void ProcessorPresetManager::savePresetToFile (const juce::File& file)
     if (data.isEmpty())
         return;
 
-    // Written beside the target and moved over it, so a failed write never destroys the old preset.
-    juce::TemporaryFile temporary (file);
-    {
-        juce::FileOutputStream out (temporary.getFile(), 16384);
-        if (! out.openedOk() || ! out.write (data.getData(), data.getSize()))
-            return;
-        out.flush();
-        if (out.getStatus().failed())
-            return;
-    }
-    temporary.overwriteTargetFileWithTemporary();
+    // Replaced as a whole, so a failed write never destroys the old preset.
+    AtomicFileWriter::replaceWithData (file, data.getData(), data.getSize());
 }

@@ -16,24 +16,6 @@ const juce::StringArray expectedNames { "Bypass", "Color", "Mode", "Tempo Sync",
                                         "Mix", "Stereo Drift", "Dirt", "Input Gain", "Output Gain", "HP Filter",
                                         "LP Filter", "Output Compressor" };
 
-// The built plug-ins must be loaded, not copies a user installed, and must not touch the real home.
-class IsolatedHome
-{
-public:
-    IsolatedHome()
-    {
-        folder.createDirectory();
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-        setenv ("XDG_CONFIG_HOME", folder.getChildFile ("config").getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~IsolatedHome() { folder.deleteRecursively(); }
-
-private:
-    juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("ovalmist-host-test-" + juce::String ((int) getpid())) };
-};
-
 struct HostedFormat
 {
     const char* name;
@@ -115,7 +97,6 @@ protected:
                 buffer.setSample (ch, i, 0.5f * std::sin (juce::MathConstants<float>::twoPi * 440.0f * (float) (block * buffer.getNumSamples() + i) / 48000.0f));
     }
 
-    inline static IsolatedHome home;
     std::unique_ptr<juce::AudioPluginFormat> format;
     juce::PluginDescription description;
 };

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "DemoLoop.h"
+#include "presets/AtomicFileWriter.h"
 
 int main (int argc, char** argv)
 {
@@ -16,9 +17,9 @@ int main (int argc, char** argv)
     const juce::File output = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
     const auto audio = DemoLoop::synthesise();
 
-    juce::TemporaryFile temporary (output);
+    AtomicFileWriter file (output);
     {
-        auto stream = temporary.getFile().createOutputStream();
+        auto stream = file.getFile().createOutputStream();
         std::unique_ptr<juce::AudioFormatWriter> writer;
         if (stream != nullptr)
             writer.reset (juce::WavAudioFormat().createWriterFor (stream.get(), DemoLoop::sampleRate, 2, 24, {}, 0));
@@ -30,7 +31,7 @@ int main (int argc, char** argv)
         stream.release();
         writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
     }
-    if (! temporary.overwriteTargetFileWithTemporary())
+    if (! file.commit())
     {
         std::cerr << "error: cannot write " << output.getFullPathName() << "\n";
         return 2;
