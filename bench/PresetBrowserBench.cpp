@@ -38,10 +38,7 @@ double median (std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void pump (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
+void pump (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
 template <typename Predicate>
 void pumpUntil (Predicate&& done)
@@ -65,7 +62,8 @@ void fillPresetsFolder (MiregliderAudioProcessor& processor)
         const auto category = folder.getChildFile ("Category " + juce::String (c + 1).paddedLeft ('0', 2));
         category.createDirectory();
         for (int p = 0; p < 50; ++p)
-            category.getChildFile ("Preset " + juce::String (p + 1).paddedLeft ('0', 2) + ".ovp").replaceWithData (state.getData(), state.getSize());
+            category.getChildFile ("Preset " + juce::String (p + 1).paddedLeft ('0', 2) + ".ovp")
+                .replaceWithData (state.getData(), state.getSize());
     }
     for (int f = 0; f < 10; ++f)
         presets.favorites->entries.add ("Category " + juce::String (2 * f + 1).paddedLeft ('0', 2) + "/Preset 07.ovp");
@@ -86,8 +84,8 @@ void benchRefresh (MiregliderAudioProcessor& processor, ModernPresetSelectorWrap
         const auto listingMs = millisecondsSince (start);
 
         start = juce::Time::getHighResolutionTicks();
-        const auto scanned = PresetFolderScanner::buildCategories (presets.presetsFolder, presets.presetExtension,
-                                                                   presets.favorites.get(), "Preset 33");
+        const auto scanned = PresetFolderScanner::buildCategories (presets.presetsFolder, presets.presetExtension, presets.favorites.get(),
+                                                                   "Preset 33");
         const auto scanMs = millisecondsSince (start);
 
         start = juce::Time::getHighResolutionTicks();

@@ -59,10 +59,7 @@ protected:
     juce::File folder;
 };
 
-float normalisedValue (MiregliderAudioProcessor& processor, const juce::String& id)
-{
-    return parameter (processor, id).getValue();
-}
+float normalisedValue (MiregliderAudioProcessor& processor, const juce::String& id) { return parameter (processor, id).getValue(); }
 } // namespace
 
 TEST_F (PresetBarTest, LaysOutFourSquareButtonsAndTheNameBox)

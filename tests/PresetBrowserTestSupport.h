@@ -21,8 +21,8 @@ public:
     ~ScratchPresetFolder()
     {
         // Folders a test made unreadable must be opened again before they can be removed.
-        for (const auto& entry : juce::RangedDirectoryIterator (root, true, "*", juce::File::findDirectories,
-                                                                juce::File::FollowSymlinks::no))
+        for (const auto& entry :
+             juce::RangedDirectoryIterator (root, true, "*", juce::File::findDirectories, juce::File::FollowSymlinks::no))
             entry.getFile().setReadOnly (false);
         root.deleteRecursively (false);
     }
@@ -136,10 +136,7 @@ inline void send (juce::Component& target, juce::Point<int> local, juce::Modifie
                             juce::Time::currentTimeMillis());
 }
 
-inline void moveTo (juce::Component& target, juce::Point<int> local)
-{
-    send (target, local, juce::ModifierKeys());
-}
+inline void moveTo (juce::Component& target, juce::Point<int> local) { send (target, local, juce::ModifierKeys()); }
 
 inline void click (juce::Component& target, juce::Point<int> local)
 {
@@ -154,8 +151,8 @@ inline void wheel (juce::Component& target, juce::Point<int> local, float deltaY
     ASSERT_NE (peer, nullptr);
     juce::MouseWheelDetails details {};
     details.deltaY = deltaY;
-    peer->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, inPeer (target, local),
-                            juce::Time::currentTimeMillis(), details);
+    peer->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, inPeer (target, local), juce::Time::currentTimeMillis(),
+                            details);
 }
 
 /** Delivers a key to whichever component holds the keyboard focus. */

@@ -101,13 +101,11 @@ TEST_F (PresetFolderScannerTest, TheLastMatchInNumberingOrderIsCurrent)
 
     // Numbering: favourites z1 0, A 1; folders A1 2, a2 3, One/same 4, Two/same 5, z1 6; user "" 7, A 8, b 9.
     const std::pair<const char*, int> cases[] = {
-        { "z1", 6 },   // a favourite is current in its own folder, not in "Favorites"
-        { "A", 8 },    // the user preset wins over the favourite of the same file
-        { "same", 5 }, // a later folder wins over an earlier one
-        { "b", 9 },
-        { "x", -1 },   // deeper folders are not in the menu
-        { "missing", -1 },
-        { "", -1 },    // no current preset matches nothing, not even a file called ".ovp"
+        { "z1", 6 },                    // a favourite is current in its own folder, not in "Favorites"
+        { "A", 8 },                     // the user preset wins over the favourite of the same file
+        { "same", 5 },                  // a later folder wins over an earlier one
+        { "b", 9 },        { "x", -1 }, // deeper folders are not in the menu
+        { "missing", -1 }, { "", -1 },  // no current preset matches nothing, not even a file called ".ovp"
     };
 
     for (const auto& [name, expected] : cases)

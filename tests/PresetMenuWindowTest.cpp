@@ -61,7 +61,9 @@ protected:
             {
                 setParameter (*processor, "mix", (float) (c * 5 + p));
                 processor->getStateInformation (state);
-                folder.getChildFile (categoryName (c)).getChildFile (presetName (c, p) + ".ovp").replaceWithData (state.getData(), state.getSize());
+                folder.getChildFile (categoryName (c))
+                    .getChildFile (presetName (c, p) + ".ovp")
+                    .replaceWithData (state.getData(), state.getSize());
             }
         }
         setParameter (*processor, "mix", 100.0f);
@@ -85,7 +87,12 @@ protected:
     PresetSubMenu& list() { return *column().subMenu; }
 
     /** Opens the menu with a click on the name box and waits for the current category's list. */
-    enum class Expect { listWithSelection, listOnly, noList };
+    enum class Expect
+    {
+        listWithSelection,
+        listOnly,
+        noList
+    };
 
     void openMenu (Expect expect = Expect::listWithSelection)
     {

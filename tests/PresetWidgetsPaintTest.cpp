@@ -47,8 +47,10 @@ TEST (PresetBarButtonPaint, UndoAndRedoIconsAreWhiteWhenEnabledAndGreyWhenNot)
         juce::Colour colour;
         int alpha;
     };
-    const Case cases[] = { { true, false, juce::Colours::white, 230 }, { true, true, juce::Colours::white, 255 },
-                           { false, false, juce::Colour (0xff666666), 230 }, { false, true, juce::Colour (0xff666666), 230 } };
+    const Case cases[] = { { true, false, juce::Colours::white, 230 },
+                           { true, true, juce::Colours::white, 255 },
+                           { false, false, juce::Colour (0xff666666), 230 },
+                           { false, true, juce::Colour (0xff666666), 230 } };
 
     for (const auto& c : cases)
     {
@@ -172,7 +174,8 @@ TEST (PresetMenuPaint, ListRowsShowTheCurrentPresetAndFavourites)
 
     const auto m = 35;
     const auto badgeCentre = juce::Point<int> (270 - m - 8 + m / 2 + 8, rowTop (1) + 16);
-    EXPECT_TRUE (near (image.getPixelAt (badgeCentre.x - 5, badgeCentre.y + 4), juce::Colour (0xff4a9eff), 8)) << "badge on the current row";
+    EXPECT_TRUE (near (image.getPixelAt (badgeCentre.x - 5, badgeCentre.y + 4), juce::Colour (0xff4a9eff), 8))
+        << "badge on the current row";
 
     // Ten rows need 334 pixels: the list stops at 300 and scrolls.
     items.resize (10, items.back());

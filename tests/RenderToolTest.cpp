@@ -1016,7 +1016,7 @@ TEST_F (RenderToolBinary, ListsThePresetsFolderAndTakesAListedPathAsPreset)
     ASSERT_GT (own, 0);
     EXPECT_EQ (lines[own], juce::String (own) + "\tZz Listing Check\tTagged\t" + mine.getFullPathName());
 
-    writeWav (scratch.file ("in.wav"), noise (1, 4410, 5), 44100.0);
+    writeWav (scratch.file ("in.wav"), noise (1, 4410, 0.5f, 5), 44100.0);
     const auto rendered = run ({ "--preset", mine.getFullPathName(), "--save-state", path ("state.ovp"), path ("in.wav"), path ("out.wav") });
     ASSERT_EQ (rendered.exitCode, 0) << rendered.err;
     MiregliderAudioProcessor check;

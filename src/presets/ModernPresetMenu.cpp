@@ -39,18 +39,16 @@ ModernPresetMenu::ModernPresetMenu()
     };
 }
 
-ModernPresetMenu::~ModernPresetMenu()
-{
-    scrollBar.removeListener (this);
-}
+ModernPresetMenu::~ModernPresetMenu() { scrollBar.removeListener (this); }
 
 void ModernPresetMenu::postToSelf (std::function<void (ModernPresetMenu&)> action)
 {
-    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<ModernPresetMenu> (this), action = std::move (action)]
-    {
-        if (safeThis != nullptr)
-            action (*safeThis);
-    });
+    juce::MessageManager::callAsync (
+        [safeThis = juce::Component::SafePointer<ModernPresetMenu> (this), action = std::move (action)]
+        {
+            if (safeThis != nullptr)
+                action (*safeThis);
+        });
 }
 
 void ModernPresetMenu::setOnPresetSelected (std::function<void (const juce::File&)> callback)
@@ -97,14 +95,15 @@ void ModernPresetMenu::autoExpandCurrentCategory()
         hovered = -1;
         scrollRowIntoView (row);
         repaint();
-        postToSelf ([row] (ModernPresetMenu& self)
-        {
-            if (! self.isVisible())
-                return;
-            self.showSubMenu (row);
-            if (self.subMenu->isVisible())
-                self.subMenu->grabKeyboardFocus();
-        });
+        postToSelf (
+            [row] (ModernPresetMenu& self)
+            {
+                if (! self.isVisible())
+                    return;
+                self.showSubMenu (row);
+                if (self.subMenu->isVisible())
+                    self.subMenu->grabKeyboardFocus();
+            });
         return;
     }
 }
@@ -136,8 +135,8 @@ void ModernPresetMenu::showSubMenu (int row)
     {
         const auto& file = category.files.getReference (i);
         const auto index = category.indices[i];
-        items.push_back ({ category.presetNames[i], index, index == currentIndex, file,
-                           favourites != nullptr && favourites->isFavorite (file) });
+        items.push_back (
+            { category.presetNames[i], index, index == currentIndex, file, favourites != nullptr && favourites->isFavorite (file) });
     }
     subMenu->setItems (std::move (items));
 
@@ -147,11 +146,12 @@ void ModernPresetMenu::showSubMenu (int row)
         return;
     }
 
-    postToSelf ([row] (ModernPresetMenu& self)
-    {
-        if (self.isVisible() && self.expandedRow == row)
-            self.positionSubMenu (row);
-    });
+    postToSelf (
+        [row] (ModernPresetMenu& self)
+        {
+            if (self.isVisible() && self.expandedRow == row)
+                self.positionSubMenu (row);
+        });
 }
 
 void ModernPresetMenu::positionSubMenu (int row)
@@ -159,7 +159,8 @@ void ModernPresetMenu::positionSubMenu (int row)
     if (! isValidRow (row) || subMenu == nullptr)
         return;
 
-    const auto rowOnScreen = localAreaToGlobal (juce::Rectangle<int> (0, headerHeight + row * rowHeight - scrollOffset, getWidth(), rowHeight));
+    const auto rowOnScreen = localAreaToGlobal (
+        juce::Rectangle<int> (0, headerHeight + row * rowHeight - scrollOffset, getWidth(), rowHeight));
     subMenu->setTopLeftPosition (rowOnScreen.getRight() + 5, rowOnScreen.getY() - innerMargin);
     if (! subMenu->isOnDesktop())
         subMenu->addToDesktop (juce::ComponentPeer::windowIsTemporary);
@@ -198,10 +199,7 @@ int ModernPresetMenu::rowAt (int y) const
     return isValidRow (row) ? row : -1;
 }
 
-int ModernPresetMenu::usableWidth() const
-{
-    return getWidth() - (scrollBar.isVisible() ? juce::jmin (getWidth(), 10) : 0);
-}
+int ModernPresetMenu::usableWidth() const { return getWidth() - (scrollBar.isVisible() ? juce::jmin (getWidth(), 10) : 0); }
 
 void ModernPresetMenu::scrollRowIntoView (int row)
 {
@@ -214,10 +212,7 @@ void ModernPresetMenu::scrollRowIntoView (int row)
     repaint();
 }
 
-void ModernPresetMenu::resized()
-{
-    updateScrollBar();
-}
+void ModernPresetMenu::resized() { updateScrollBar(); }
 
 void ModernPresetMenu::updateScrollBar()
 {
@@ -372,10 +367,7 @@ void ModernPresetMenu::focusGained (FocusChangeType)
     repaint();
 }
 
-void ModernPresetMenu::focusLost (FocusChangeType)
-{
-    repaint();
-}
+void ModernPresetMenu::focusLost (FocusChangeType) { repaint(); }
 
 void ModernPresetMenu::paint (juce::Graphics& g)
 {
@@ -441,8 +433,8 @@ void ModernPresetMenu::paint (juce::Graphics& g)
 
         if (bright)
         {
-            g.setGradientFill (juce::ColourGradient (juce::Colour (0xff2d2d2d), 0.0f, 0.0f,
-                                                     juce::Colour (0xff252525), (float) wp, 0.0f, false));
+            g.setGradientFill (
+                juce::ColourGradient (juce::Colour (0xff2d2d2d), 0.0f, 0.0f, juce::Colour (0xff252525), (float) wp, 0.0f, false));
             g.fillRect (0, y, wp, rowHeight);
         }
         if (isExpanded)

@@ -8,8 +8,7 @@
 
 /** The preset menu's first column: a borderless desktop window listing the categories below the name
     box. It owns the second column, the preset list of the expanded category, and places it beside the row. */
-class ModernPresetMenu : public juce::Component,
-                         public juce::ScrollBar::Listener
+class ModernPresetMenu : public juce::Component, public juce::ScrollBar::Listener
 {
 public:
     using CategoryItem = ::CategoryItem;

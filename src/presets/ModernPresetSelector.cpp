@@ -40,14 +40,15 @@ void ModernPresetSelector::showMenu()
             onMenuCreated();
     }
 
-    menu->setOnPresetSelected ([this] (const juce::File& file)
-    {
-        const juce::Component::SafePointer<ModernPresetSelector> safeThis (this);
-        if (onPresetSelected)
-            onPresetSelected (file);
-        if (safeThis != nullptr)
-            hideMenu();
-    });
+    menu->setOnPresetSelected (
+        [this] (const juce::File& file)
+        {
+            const juce::Component::SafePointer<ModernPresetSelector> safeThis (this);
+            if (onPresetSelected)
+                onPresetSelected (file);
+            if (safeThis != nullptr)
+                hideMenu();
+        });
 
     menu->setCategories (categories, currentIndex);
     menu->autoExpandCurrentCategory();
@@ -60,15 +61,16 @@ void ModernPresetSelector::showMenu()
     menu->setAlwaysOnTop (true);
     menu->toFront (true);
 
-    juce::MessageManager::callAsync ([safeMenu = juce::Component::SafePointer<ModernPresetMenu> (menu.get())]
-    {
-        if (safeMenu == nullptr || ! safeMenu->isVisible())
-            return;
-        safeMenu->grabKeyboardFocus();
-        juce::Desktop::getInstance().getMainMouseSource().revealCursor();
-        if (safeMenu->hovered == -1)
-            safeMenu->focusGained (juce::Component::focusChangedDirectly);
-    });
+    juce::MessageManager::callAsync (
+        [safeMenu = juce::Component::SafePointer<ModernPresetMenu> (menu.get())]
+        {
+            if (safeMenu == nullptr || ! safeMenu->isVisible())
+                return;
+            safeMenu->grabKeyboardFocus();
+            juce::Desktop::getInstance().getMainMouseSource().revealCursor();
+            if (safeMenu->hovered == -1)
+                safeMenu->focusGained (juce::Component::focusChangedDirectly);
+        });
 
     wasButtonDown = juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown();
     startTimer (50);
@@ -110,10 +112,7 @@ void ModernPresetSelector::timerCallback()
     wasButtonDown = buttonDown;
 }
 
-void ModernPresetSelector::mouseDown (const juce::MouseEvent&)
-{
-    showMenu();
-}
+void ModernPresetSelector::mouseDown (const juce::MouseEvent&) { showMenu(); }
 
 void ModernPresetSelector::mouseEnter (const juce::MouseEvent&)
 {
@@ -139,8 +138,8 @@ void ModernPresetSelector::paint (juce::Graphics& g)
 
     g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0xe6));
     g.setFont (juce::Font (h * 48.0f / 117.0f));
-    g.drawText (text, 15, 0, juce::jmin (juce::jmax (getWidth() - 15, 0), getWidth() - 50), getHeight(),
-                juce::Justification::centredLeft, true);
+    g.drawText (text, 15, 0, juce::jmin (juce::jmax (getWidth() - 15, 0), getWidth() - 50), getHeight(), juce::Justification::centredLeft,
+                true);
 
     auto chevron = arrow;
     chevron.applyTransform (chevron.getTransformToScaleToFit (w - 25.0f, h / 2.0f - 3.0f, 12.0f, 6.0f, true));

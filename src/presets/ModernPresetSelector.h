@@ -8,8 +8,7 @@
 
 /** The preset name box of the preset bar. A press opens the two-column preset menu below it and dims
     the plug-in window; a press outside the menu, Escape or a choice closes it again. */
-class ModernPresetSelector : public juce::Component,
-                             public juce::Timer
+class ModernPresetSelector : public juce::Component, public juce::Timer
 {
 public:
     ModernPresetSelector();

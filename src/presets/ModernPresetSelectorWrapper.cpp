@@ -27,10 +27,7 @@ ModernPresetSelectorWrapper::ModernPresetSelectorWrapper (ProcessorPresetManager
     redoButton.setEnabled (false);
 
     presetSelector.onPresetSelected = [this] (const juce::File& file) { choosePreset (file); };
-    presetSelector.onMenuCreated = [this]
-    {
-        setupHeartClickHandler (presetManager != nullptr ? presetManager->favorites.get() : nullptr);
-    };
+    presetSelector.onMenuCreated = [this] { setupHeartClickHandler (presetManager != nullptr ? presetManager->favorites.get() : nullptr); };
     undoButton.onClick = [this] { undo(); };
     redoButton.onClick = [this] { redo(); };
     diceButton.onClick = [this] { randomiseParameters(); };
@@ -61,8 +58,8 @@ void ModernPresetSelectorWrapper::refresh()
 
     PresetFolderScanner::Categories scanned;
     if (presetManager != nullptr)
-        scanned = PresetFolderScanner::buildCategories (presetManager->presetsFolder, presetManager->presetExtension,
-                                                        favourites, matchName);
+        scanned = PresetFolderScanner::buildCategories (presetManager->presetsFolder, presetManager->presetExtension, favourites,
+                                                        matchName);
 
     presetSelector.categories = std::move (scanned.items);
     presetSelector.currentIndex = scanned.currentIndex;
@@ -82,14 +79,12 @@ void ModernPresetSelectorWrapper::refresh()
     }
 }
 
-juce::File ModernPresetSelectorWrapper::findPresetFile (const juce::File& root, const juce::String& name,
-                                                        const juce::String& extension)
+juce::File ModernPresetSelectorWrapper::findPresetFile (const juce::File& root, const juce::String& name, const juce::String& extension)
 {
     return PresetFolderScanner::findPresetFile (root, name, extension);
 }
 
-void ModernPresetSelectorWrapper::collectAllPresets (const juce::File& folder, const juce::String& extension,
-                                                     juce::Array<juce::File>& list)
+void ModernPresetSelectorWrapper::collectAllPresets (const juce::File& folder, const juce::String& extension, juce::Array<juce::File>& list)
 {
     PresetFolderScanner::collectAllPresets (folder, extension, list);
 }
@@ -137,15 +132,9 @@ void ModernPresetSelectorWrapper::loadStep (bool forward)
     refresh();
 }
 
-void ModernPresetSelectorWrapper::loadPreviousPreset()
-{
-    loadStep (false);
-}
+void ModernPresetSelectorWrapper::loadPreviousPreset() { loadStep (false); }
 
-void ModernPresetSelectorWrapper::loadNextPreset()
-{
-    loadStep (true);
-}
+void ModernPresetSelectorWrapper::loadNextPreset() { loadStep (true); }
 
 void ModernPresetSelectorWrapper::choosePreset (const juce::File& file)
 {
@@ -190,9 +179,7 @@ void ModernPresetSelectorWrapper::randomiseParameters()
             parameter->setValueNotifyingHost (drawNormalised (*parameter));
     };
     const auto inUnits = [] (auto&& drawValue)
-    {
-        return [drawValue] (juce::RangedAudioParameter& parameter) { return parameter.convertTo0to1 (drawValue()); };
-    };
+    { return [drawValue] (juce::RangedAudioParameter& parameter) { return parameter.convertTo0to1 (drawValue()); }; };
     const auto u = [this] { return diceRandom.nextFloat(); };
     const auto integer = [this] (int low, int high) { return (float) (low + diceRandom.nextInt (high - low + 1)); };
     const auto coin = [this] (juce::RangedAudioParameter&) { return diceRandom.nextBool() ? 1.0f : 0.0f; };

@@ -12,8 +12,7 @@
 /** The preset bar: undo, redo, dice and heart buttons and the preset name box. It builds the menu's
     categories from the presets folder, follows the current preset by polling the two preset properties,
     and carries out the buttons' actions. */
-class ModernPresetSelectorWrapper : public juce::Component,
-                                    public juce::Timer
+class ModernPresetSelectorWrapper : public juce::Component, public juce::Timer
 {
 public:
     /** `undoManager` may be null: undo, redo and the dice's undo step are then skipped. */

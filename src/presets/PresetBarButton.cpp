@@ -1,9 +1,6 @@
 #include "presets/PresetBarButton.h"
 
-PresetBarButton::PresetBarButton()
-{
-    setMouseCursor (juce::MouseCursor::PointingHandCursor);
-}
+PresetBarButton::PresetBarButton() { setMouseCursor (juce::MouseCursor::PointingHandCursor); }
 
 void PresetBarButton::mouseEnter (const juce::MouseEvent&)
 {

@@ -11,8 +11,7 @@ bool matchesPresetWildcard (const juce::File& file, const juce::String& wildcard
 }
 } // namespace
 
-juce::Array<juce::File> PresetFolderScanner::sortedChildren (const juce::File& folder, int whatToLookFor,
-                                                              const juce::String& wildcard)
+juce::Array<juce::File> PresetFolderScanner::sortedChildren (const juce::File& folder, int whatToLookFor, const juce::String& wildcard)
 {
     struct Entry
     {
@@ -29,12 +28,13 @@ juce::Array<juce::File> PresetFolderScanner::sortedChildren (const juce::File& f
         entries.push_back ({ file.getFullPathName().toUpperCase(), file });
     }
 
-    std::sort (entries.begin(), entries.end(), [] (const Entry& a, const Entry& b)
-    {
-        if (const auto order = a.key.compare (b.key); order != 0)
-            return order < 0;
-        return a.file.getFullPathName().compare (b.file.getFullPathName()) < 0;
-    });
+    std::sort (entries.begin(), entries.end(),
+               [] (const Entry& a, const Entry& b)
+               {
+                   if (const auto order = a.key.compare (b.key); order != 0)
+                       return order < 0;
+                   return a.file.getFullPathName().compare (b.file.getFullPathName()) < 0;
+               });
 
     juce::Array<juce::File> result;
     result.ensureStorageAllocated ((int) entries.size());
@@ -43,10 +43,8 @@ juce::Array<juce::File> PresetFolderScanner::sortedChildren (const juce::File& f
     return result;
 }
 
-PresetFolderScanner::Categories PresetFolderScanner::buildCategories (const juce::File& presetsFolder,
-                                                                      const juce::String& extension,
-                                                                      const FavoritesManager* favorites,
-                                                                      const juce::String& matchName)
+PresetFolderScanner::Categories PresetFolderScanner::buildCategories (const juce::File& presetsFolder, const juce::String& extension,
+                                                                      const FavoritesManager* favorites, const juce::String& matchName)
 {
     Categories result;
     int counter = 0;
@@ -94,21 +92,22 @@ PresetFolderScanner::Categories PresetFolderScanner::buildCategories (const juce
 
 bool PresetFolderScanner::markVisited (const juce::File& folder, VisitedFolders& visited)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat (folder.getFullPathName().toRawUTF8(), &info) != 0)
         return false;
     return visited.insert ({ (juce::uint64) info.st_dev, (juce::uint64) info.st_ino }).second;
 }
 
-void PresetFolderScanner::collectAllPresets (const juce::File& folder, const juce::String& extension,
-                                             juce::Array<juce::File>& list)
+void PresetFolderScanner::collectAllPresets (const juce::File& folder, const juce::String& extension, juce::Array<juce::File>& list)
 {
     VisitedFolders visited;
     collectInto (folder, extension, list, visited);
 }
 
-void PresetFolderScanner::collectInto (const juce::File& folder, const juce::String& extension,
-                                       juce::Array<juce::File>& list, VisitedFolders& visited)
+void PresetFolderScanner::collectInto (const juce::File& folder, const juce::String& extension, juce::Array<juce::File>& list,
+                                       VisitedFolders& visited)
 {
     if (! markVisited (folder, visited))
         return;
@@ -119,8 +118,7 @@ void PresetFolderScanner::collectInto (const juce::File& folder, const juce::Str
     list.addArray (sortedChildren (folder, juce::File::findFiles, wildcard));
 }
 
-juce::File PresetFolderScanner::findPresetFile (const juce::File& root, const juce::String& name,
-                                                const juce::String& extension)
+juce::File PresetFolderScanner::findPresetFile (const juce::File& root, const juce::String& name, const juce::String& extension)
 {
     VisitedFolders visited;
     return findIn (root, name, "*" + extension, visited);
@@ -132,8 +130,8 @@ juce::File PresetFolderScanner::findIn (const juce::File& folder, const juce::St
     if (! markVisited (folder, visited))
         return {};
 
-    for (const auto& child : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories,
-                                                            juce::File::FollowSymlinks::yes))
+    for (const auto& child :
+         juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories, juce::File::FollowSymlinks::yes))
     {
         const auto& file = child.getFile();
         if (child.isDirectory())
@@ -176,7 +174,4 @@ juce::String PresetFolderScanner::shownText (const juce::String& currentName, bo
     return modified ? currentName + "*" : currentName;
 }
 
-juce::String PresetFolderScanner::matchNameFor (const juce::String& shownText)
-{
-    return shownText.trimCharactersAtEnd ("*");
-}
+juce::String PresetFolderScanner::matchNameFor (const juce::String& shownText) { return shownText.trimCharactersAtEnd ("*"); }

@@ -22,8 +22,8 @@ public:
 
     /** Builds the menu's categories. Rows are numbered favourites first, then the folders, then "User";
         the last row named `matchName` becomes current. An empty `matchName` matches nothing. */
-    static Categories buildCategories (const juce::File& presetsFolder, const juce::String& extension,
-                                       const FavoritesManager* favorites, const juce::String& matchName);
+    static Categories buildCategories (const juce::File& presetsFolder, const juce::String& extension, const FavoritesManager* favorites,
+                                       const juce::String& matchName);
 
     /** Appends every preset below `folder`, depth-first: each sub-folder's presets (sorted) before the
         folder's own files. A folder reached twice through symbolic links is walked once. */
@@ -56,6 +56,5 @@ private:
     static bool markVisited (const juce::File& folder, VisitedFolders& visited);
     static void collectInto (const juce::File& folder, const juce::String& extension, juce::Array<juce::File>& list,
                              VisitedFolders& visited);
-    static juce::File findIn (const juce::File& folder, const juce::String& name, const juce::String& wildcard,
-                              VisitedFolders& visited);
+    static juce::File findIn (const juce::File& folder, const juce::String& name, const juce::String& wildcard, VisitedFolders& visited);
 };

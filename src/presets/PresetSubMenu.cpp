@@ -14,10 +14,7 @@ juce::Path rowHeart (float cx, float yc)
     return heart;
 }
 
-bool isMenuKey (const juce::KeyPress& key, int keyCode)
-{
-    return key.getKeyCode() == keyCode;
-}
+bool isMenuKey (const juce::KeyPress& key, int keyCode) { return key.getKeyCode() == keyCode; }
 } // namespace
 
 PresetSubMenu::PresetSubMenu()
@@ -35,19 +32,17 @@ PresetSubMenu::PresetSubMenu()
     addChildComponent (scrollBar);
 }
 
-PresetSubMenu::~PresetSubMenu()
-{
-    scrollBar.removeListener (this);
-}
+PresetSubMenu::~PresetSubMenu() { scrollBar.removeListener (this); }
 
 void PresetSubMenu::postToSelf (std::function<void (PresetSubMenu&)> action)
 {
     // Choosing or closing takes this window off the desktop, which must not happen inside its own event callback.
-    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<PresetSubMenu> (this), action = std::move (action)]
-    {
-        if (safeThis != nullptr)
-            action (*safeThis);
-    });
+    juce::MessageManager::callAsync (
+        [safeThis = juce::Component::SafePointer<PresetSubMenu> (this), action = std::move (action)]
+        {
+            if (safeThis != nullptr)
+                action (*safeThis);
+        });
 }
 
 void PresetSubMenu::setItems (std::vector<MenuItem> newItems)
@@ -64,39 +59,37 @@ void PresetSubMenu::setItems (std::vector<MenuItem> newItems)
     pollTicks = 0;
     startTimer (20);
 
-    postToSelf ([] (PresetSubMenu& self)
-    {
-        if (! self.isVisible())
-            return;
-
-        if (self.getScreenBounds().contains (juce::Desktop::getMousePosition()))
+    postToSelf (
+        [] (PresetSubMenu& self)
         {
-            const auto y = self.getMouseXYRelative().y;
-            const auto row = y < innerMargin ? -1 : self.rowAt (y);
-            if (row != self.hovered)
-            {
-                self.hovered = row;
-                self.repaint();
-            }
-        }
+            if (! self.isVisible())
+                return;
 
-        for (int row = 0; row < (int) self.items.size(); ++row)
-        {
-            if (self.items[(size_t) row].isCurrent)
+            if (self.getScreenBounds().contains (juce::Desktop::getMousePosition()))
             {
-                self.scrollRowIntoView (row);
-                self.keyboardRow = row;
-                self.repaint();
-                break;
+                const auto y = self.getMouseXYRelative().y;
+                const auto row = y < innerMargin ? -1 : self.rowAt (y);
+                if (row != self.hovered)
+                {
+                    self.hovered = row;
+                    self.repaint();
+                }
             }
-        }
-    });
+
+            for (int row = 0; row < (int) self.items.size(); ++row)
+            {
+                if (self.items[(size_t) row].isCurrent)
+                {
+                    self.scrollRowIntoView (row);
+                    self.keyboardRow = row;
+                    self.repaint();
+                    break;
+                }
+            }
+        });
 }
 
-int PresetSubMenu::usableWidth() const
-{
-    return getWidth() - (scrollBar.isVisible() ? juce::jmin (getWidth(), 10) : 0);
-}
+int PresetSubMenu::usableWidth() const { return getWidth() - (scrollBar.isVisible() ? juce::jmin (getWidth(), 10) : 0); }
 
 int PresetSubMenu::rowAt (int y) const
 {
@@ -121,10 +114,7 @@ void PresetSubMenu::scrollRowIntoView (int row)
     repaint();
 }
 
-void PresetSubMenu::resized()
-{
-    updateScrollBar();
-}
+void PresetSubMenu::resized() { updateScrollBar(); }
 
 void PresetSubMenu::updateScrollBar()
 {
@@ -227,11 +217,12 @@ void PresetSubMenu::mouseDown (const juce::MouseEvent& event)
         return;
     }
 
-    postToSelf ([file] (PresetSubMenu& self)
-    {
-        if (self.onPresetClicked)
-            self.onPresetClicked (file);
-    });
+    postToSelf (
+        [file] (PresetSubMenu& self)
+        {
+            if (self.onPresetClicked)
+                self.onPresetClicked (file);
+        });
 }
 
 void PresetSubMenu::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
@@ -263,31 +254,34 @@ bool PresetSubMenu::keyPressed (const juce::KeyPress& key)
         if (! isValidRow (row) || (rightKey && items[(size_t) row].isCurrent))
             return true;
 
-        postToSelf ([file = items[(size_t) row].file] (PresetSubMenu& self)
-        {
-            if (self.onPresetClicked)
-                self.onPresetClicked (file);
-        });
+        postToSelf (
+            [file = items[(size_t) row].file] (PresetSubMenu& self)
+            {
+                if (self.onPresetClicked)
+                    self.onPresetClicked (file);
+            });
         return true;
     }
 
     if (isMenuKey (key, juce::KeyPress::escapeKey))
     {
-        postToSelf ([] (PresetSubMenu& self)
-        {
-            if (self.onClose)
-                self.onClose();
-        });
+        postToSelf (
+            [] (PresetSubMenu& self)
+            {
+                if (self.onClose)
+                    self.onClose();
+            });
         return true;
     }
 
     if (isMenuKey (key, juce::KeyPress::leftKey))
     {
-        postToSelf ([] (PresetSubMenu& self)
-        {
-            if (self.onBack)
-                self.onBack();
-        });
+        postToSelf (
+            [] (PresetSubMenu& self)
+            {
+                if (self.onBack)
+                    self.onBack();
+            });
         return true;
     }
 
@@ -346,10 +340,7 @@ void PresetSubMenu::focusGained (FocusChangeType)
     repaint();
 }
 
-void PresetSubMenu::focusLost (FocusChangeType)
-{
-    repaint();
-}
+void PresetSubMenu::focusLost (FocusChangeType) { repaint(); }
 
 void PresetSubMenu::paint (juce::Graphics& g)
 {
@@ -380,8 +371,8 @@ void PresetSubMenu::paint (juce::Graphics& g)
         g.fillEllipse (x, y, 0.8f, 0.8f);
     }
 
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0x331a1a1a), (float) wp / 2.0f, 0.0f,
-                                             juce::Colour (0x660f0f0f), (float) wp / 2.0f, fh, false));
+    g.setGradientFill (
+        juce::ColourGradient (juce::Colour (0x331a1a1a), (float) wp / 2.0f, 0.0f, juce::Colour (0x660f0f0f), (float) wp / 2.0f, fh, false));
     g.fillRoundedRectangle (0.0f, 0.0f, (float) wp, fh, 6.0f);
 
     {
@@ -405,8 +396,8 @@ void PresetSubMenu::paint (juce::Graphics& g)
 
             if (isHighlighted)
             {
-                g.setGradientFill (juce::ColourGradient (juce::Colour (0xff2d2d2d), 0.0f, 0.0f,
-                                                         juce::Colour (0xff262626), (float) wp, 0.0f, false));
+                g.setGradientFill (
+                    juce::ColourGradient (juce::Colour (0xff2d2d2d), 0.0f, 0.0f, juce::Colour (0xff262626), (float) wp, 0.0f, false));
                 g.fillRect (0, y, wp, rowHeight);
                 g.setColour (juce::Colour (0x994a9eff));
                 g.fillRect (0, y, 2, rowHeight);

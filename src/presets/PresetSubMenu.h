@@ -7,9 +7,7 @@
 
 /** The preset menu's second column: a borderless desktop window listing one category's presets, each
     row with a state indicator, its name, a favourite heart and a badge on the current preset. */
-class PresetSubMenu : public juce::Component,
-                      public juce::Timer,
-                      public juce::ScrollBar::Listener
+class PresetSubMenu : public juce::Component, public juce::Timer, public juce::ScrollBar::Listener
 {
 public:
     using MenuItem = ::MenuItem;

@@ -13,13 +13,11 @@ const juce::Rectangle<int> barPlace { 212, 15, 880, 90 }; // on the 1888 x 1032 
 
 juce::Rectangle<int> scaled (juce::Rectangle<int> r, float s)
 {
-    return { (int) ((float) r.getX() * s), (int) ((float) r.getY() * s), (int) ((float) r.getWidth() * s), (int) ((float) r.getHeight() * s) };
+    return { (int) ((float) r.getX() * s), (int) ((float) r.getY() * s), (int) ((float) r.getWidth() * s),
+             (int) ((float) r.getHeight() * s) };
 }
 
-void pump (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
+void pump (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
 /** The window's panel with the preset bar at its place, as a desktop window so the menu can open below it. */
 struct Stage : juce::Component
@@ -74,7 +72,8 @@ juce::Image menuImage (Stage& stage)
         for (int n = 12; n > 0; --n)
         {
             g.setColour (juce::Colours::black.withAlpha (0.05f));
-            g.fillRoundedRectangle (window.getBounds().withPosition (at).toFloat().expanded ((float) n * 0.5f).translated (0.0f, 3.0f), 8.0f);
+            g.fillRoundedRectangle (window.getBounds().withPosition (at).toFloat().expanded ((float) n * 0.5f).translated (0.0f, 3.0f),
+                                    8.0f);
         }
         g.setOpacity (1.0f);
         g.drawImageAt (window.createComponentSnapshot (window.getLocalBounds()), at.x, at.y);
@@ -117,8 +116,8 @@ PresetBrowserSheets::PresetBrowserSheets()
     auto& presets = processor.presetManager;
     const auto folder = presets.presetsFolder;
 
-    const char* userPresets[] = { "Bass Wobble", "Chorus Pad", "Drum Bus Swirl", "Guitar Lead", "Keys Shimmer",
-                                  "Late Night", "Organ Rotor", "Slow Jet", "Tape Flutter", "Vocal Air", "Wide Strings" };
+    const char* userPresets[] = { "Bass Wobble", "Chorus Pad", "Drum Bus Swirl", "Guitar Lead", "Keys Shimmer", "Late Night",
+                                  "Organ Rotor", "Slow Jet",   "Tape Flutter",   "Vocal Air",   "Wide Strings" };
     juce::Random random (7);
     for (const auto* name : userPresets)
     {
