@@ -250,6 +250,24 @@ TEST (PresetFolderScannerBadInput, SymbolicLinkLoopsAreWalkedOnce)
     EXPECT_EQ (names, juce::StringArray ({ "User", "Loops", "Root" }));
 }
 
+TEST (PresetFolderScannerBadInput, PipesNamedLikePresetsAreNeverOffered)
+{
+    // Opening a pipe for reading waits for a writer: offered as a preset, it would hang the window.
+    ScratchPresetFolder scratch;
+    scratch.add ("Pads/real.ovp");
+    ASSERT_EQ (::mkfifo (scratch.root.getChildFile ("Pads/pipe.ovp").getFullPathName().toRawUTF8(), 0644), 0);
+    ASSERT_EQ (::mkfifo (scratch.root.getChildFile ("top.ovp").getFullPathName().toRawUTF8(), 0644), 0);
+
+    const auto categories = view (PresetFolderScanner::buildCategories (scratch.root, ext, nullptr, {}), scratch.root);
+    ASSERT_EQ (categories.size(), 1u);
+    EXPECT_EQ (categories[0].paths, juce::StringArray ({ "Pads/real.ovp" }));
+
+    juce::Array<juce::File> all;
+    PresetFolderScanner::collectAllPresets (scratch.root, ext, all);
+    EXPECT_EQ (relativePaths (all, scratch.root), juce::StringArray ({ "Pads/real.ovp" }));
+    EXPECT_EQ (PresetFolderScanner::findPresetFile (scratch.root, "pipe", ext), juce::File());
+}
+
 TEST (PresetFolderScannerBadInput, UnreadableFoldersAreSkipped)
 {
     if (::geteuid() == 0)

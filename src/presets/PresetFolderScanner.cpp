@@ -4,10 +4,17 @@
 
 namespace
 {
-bool matchesPresetWildcard (const juce::File& file, const juce::String& wildcard)
+bool isPresetFile (const juce::File& file, const juce::String& wildcard)
 {
     // The system's own listing ignores case on Linux; preset names follow the file system's rule instead.
-    return file.getFileName().matchesWildcard (wildcard, ! juce::File::areFileNamesCaseSensitive());
+    if (! file.getFileName().matchesWildcard (wildcard, ! juce::File::areFileNamesCaseSensitive()))
+        return false;
+
+    // Only regular files: opening a pipe or a device named like a preset would block the window.
+    struct stat info
+    {
+    };
+    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
 }
 } // namespace
 
@@ -23,7 +30,7 @@ juce::Array<juce::File> PresetFolderScanner::sortedChildren (const juce::File& f
     for (const auto& child : juce::RangedDirectoryIterator (folder, false, "*", whatToLookFor, juce::File::FollowSymlinks::yes))
     {
         const auto& file = child.getFile();
-        if (! child.isDirectory() && ! matchesPresetWildcard (file, wildcard))
+        if (! child.isDirectory() && ! isPresetFile (file, wildcard))
             continue;
         entries.push_back ({ file.getFullPathName().toUpperCase(), file });
     }
@@ -139,7 +146,7 @@ juce::File PresetFolderScanner::findIn (const juce::File& folder, const juce::St
             if (auto found = findIn (file, name, wildcard, visited); found != juce::File())
                 return found;
         }
-        else if (matchesPresetWildcard (file, wildcard) && file.getFileNameWithoutExtension() == name)
+        else if (isPresetFile (file, wildcard) && file.getFileNameWithoutExtension() == name)
         {
             return file;
         }
