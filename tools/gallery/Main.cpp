@@ -2,6 +2,7 @@
 
 #include "ContactSheet.h"
 #include "GalleryAssets.h"
+#include "PresetBrowserSheets.h"
 #include "editor/PluginEditor.h"
 
 #include <iostream>
@@ -381,6 +382,16 @@ int run (const juce::File& outDir)
     write ("buttons.png", buttonSheet().render());
     write ("visualizer.png", visualizerSheet().render());
     write ("meters.png", meterSheet().render());
+
+    {
+        PresetBrowserSheets presetSheets;
+        for (float scale : { 1.0f, 0.5f })
+        {
+            const auto suffix = juce::String (scale == 1.0f ? "1.0" : "0.5") + ".png";
+            write (("preset_bar_scale_" + suffix).toRawUTF8(), presetSheets.barSheet (scale).render());
+            write (("preset_menu_scale_" + suffix).toRawUTF8(), presetSheets.menuSheet (scale).render());
+        }
+    }
 
     // The whole window, from the real editor, in a few states.
     const auto settingsFolder = juce::File::getSpecialLocation (juce::File::tempDirectory)
