@@ -1,6 +1,6 @@
 #include "PresetBrowserSheets.h"
 
-#include "PanelPreview.h"
+#include "editor/PluginEditor.h"
 #include "engine/PluginProcessor.h"
 #include "presets/ModernPresetSelectorWrapper.h"
 
@@ -19,24 +19,38 @@ juce::Rectangle<int> scaled (juce::Rectangle<int> r, float s)
 
 void pump (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
-/** The window's panel with the preset bar at its place, as a desktop window so the menu can open below it. */
+/** The window with the preset bar at its place, as a desktop window so the menu can open below it. */
 struct Stage : juce::Component
 {
     Stage (MiregliderAudioProcessor& processor, float scale)
-        : bar (&processor.presetManager, &processor.undoManager, nullptr)
+        : settingsFolder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("ovalmist-gallery-stage", {})),
+          window (processor, settingsIn (settingsFolder)),
+          bar (&processor.presetManager, &processor.undoManager, nullptr)
     {
-        panel.layoutAtScale (scale);
-        addAndMakeVisible (panel);
+        window.setBoundsConstrained ({ 0, 0, (int) (1888.0f * scale), (int) (1032.0f * scale) });
+        addAndMakeVisible (window);
         addAndMakeVisible (bar);
         bar.setBounds (scaled (barPlace, scale));
         bar.presetSelector.editor = this;
-        setBounds (40, 40, panel.getWidth(), panel.getHeight());
+        setBounds (40, 40, window.getWidth(), window.getHeight());
         addToDesktop (0);
         setVisible (true);
         pump (50);
     }
 
-    PanelPreview panel;
+    ~Stage() override { settingsFolder.deleteRecursively(); }
+
+    // The user's stored window size stays as it is.
+    static juce::PropertiesFile::Options settingsIn (const juce::File& folder)
+    {
+        folder.createDirectory();
+        auto options = MiregliderAudioProcessorEditor::defaultSettingsOptions();
+        options.folderName = folder.getFullPathName();
+        return options;
+    }
+
+    const juce::File settingsFolder;
+    MiregliderAudioProcessorEditor window;
     ModernPresetSelectorWrapper bar;
 };
 
