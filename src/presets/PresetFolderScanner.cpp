@@ -4,8 +4,9 @@
 
 namespace
 {
-bool isPresetFile (const juce::File& file, const juce::String& wildcard)
+bool isPresetFile (const juce::DirectoryEntry& entry, const juce::String& wildcard)
 {
+    const auto& file = entry.getFile();
     // The system's own listing ignores case on Linux; preset names follow the file system's rule instead.
     if (! file.getFileName().matchesWildcard (wildcard, ! juce::File::areFileNamesCaseSensitive()))
         return false;
@@ -30,7 +31,7 @@ juce::Array<juce::File> PresetFolderScanner::sortedChildren (const juce::File& f
     for (const auto& child : juce::RangedDirectoryIterator (folder, false, "*", whatToLookFor, juce::File::FollowSymlinks::yes))
     {
         const auto& file = child.getFile();
-        if (! child.isDirectory() && ! isPresetFile (file, wildcard))
+        if (! child.isDirectory() && ! isPresetFile (child, wildcard))
             continue;
         entries.push_back ({ file.getFullPathName().toUpperCase(), file });
     }
@@ -146,7 +147,7 @@ juce::File PresetFolderScanner::findIn (const juce::File& folder, const juce::St
             if (auto found = findIn (file, name, wildcard, visited); found != juce::File())
                 return found;
         }
-        else if (isPresetFile (file, wildcard) && file.getFileNameWithoutExtension() == name)
+        else if (isPresetFile (child, wildcard) && file.getFileNameWithoutExtension() == name)
         {
             return file;
         }
