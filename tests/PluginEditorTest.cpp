@@ -222,6 +222,7 @@ const std::vector<Placement>& placements()
         { "visualiser", [] (Editor& e) -> juce::Component& { return e.getVisualizer(); }, 706, 169, 476, 256 },
         { "input right meter", [] (Editor& e) -> juce::Component& { return e.getMeter (1); }, 118, 228, 48, 360 },
         { "output left meter", [] (Editor& e) -> juce::Component& { return e.getMeter (2); }, 1725, 229, 48, 360 },
+        { "preset bar", [] (Editor& e) -> juce::Component& { return e.getPresetBar(); }, 212, 15, 880, 90 },
         { "\"-\" button", [] (Editor& e) -> juce::Component& { return e.getPresetButton (3); }, 1398, 15, 70, 90 },
         { "\"B\" button", [] (Editor& e) -> juce::Component& { return e.getPresetButton (5); }, 1578, 15, 70, 90 },
         { "about button", [] (Editor& e) -> juce::Component& { return e.getAboutButton(); }, 50, 40, 90, 40 },
@@ -771,6 +772,10 @@ TEST_F (EditorTest, TooltipLineFollowsTheMouseAndTheSwitch)
     widgettest::pumpMessagesUntil ([&e] { return e.areTooltipsEnabled(); });
     hover (e.getPresetButton (4));
     EXPECT_TRUE (widgettest::pumpMessagesUntil ([&e] { return e.getTooltipLabel().getText() == "A/B Compare: Switch to state A"; }));
+
+    // The preset bar's own buttons are the bar's children, yet the editor's line names them.
+    hover (e.getPresetBar().diceButton);
+    EXPECT_TRUE (widgettest::pumpMessagesUntil ([&e] { return e.getTooltipLabel().getText() == "DICE: Randomize parameters for new sounds"; }));
 
     // Over the background only: empty.
     mouse.setScreenPosition (e.getScreenBounds().getTopLeft().toFloat() + juce::Point<float> (300.0f, 3.0f));

@@ -242,6 +242,7 @@ MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioP
     vuMeters[2].setTitle ("Output level left");
     vuMeters[3].setTitle ("Output level right");
 
+    setupPresetBar();
     setupPresetButtons();
     setupAboutPanel();
 
@@ -541,6 +542,19 @@ void MiregliderAudioProcessorEditor::setupTooltips()
 
     for (size_t i = 0; i < trims.size(); ++i)
         addTooltip (trims[i], trimSpecs[i].tooltip);
+}
+
+void MiregliderAudioProcessorEditor::setupPresetBar()
+{
+    presetBar = std::make_unique<ModernPresetSelectorWrapper> (&processorRef.presetManager, &processorRef.undoManager, nullptr);
+    presetBar->presetSelector.editor = this;
+    presetBar->refresh();
+    addAndMakeVisible (*presetBar);
+
+    addTooltip (presetBar->undoButton, "UNDO: Revert last parameter change");
+    addTooltip (presetBar->redoButton, "REDO: Restore previously undone change");
+    addTooltip (presetBar->diceButton, "DICE: Randomize parameters for new sounds");
+    addTooltip (presetBar->heartButton, "FAVORITE: Add or remove preset from favorites");
 }
 
 void MiregliderAudioProcessorEditor::setupPresetButtons()

@@ -17,6 +17,7 @@
 #include "editor/EditorArtwork.h"
 #include "editor/InfoButton.h"
 #include "engine/PluginProcessor.h"
+#include "presets/ModernPresetSelectorWrapper.h"
 #include "style/PresetButtonLookAndFeel.h"
 #include "style/ThinRotaryKnobLookAndFeel.h"
 #include "style/WebsiteButtonLookAndFeel.h"
@@ -109,6 +110,7 @@ public:
     BypassOverlay* getBypassOverlay() const noexcept { return bypassOverlay.get(); }
     AboutDialog& getAboutDialog() { return *aboutDialog; }
     juce::TextButton& getAboutButton() { return aboutButton; }
+    ModernPresetSelectorWrapper& getPresetBar() { return *presetBar; }
     /** "<", ">", "+", "-", "A", "B" by position. */
     juce::TextButton& getPresetButton (int index) { return *presetButtons()[(size_t) index]; }
     juce::Label& getTooltipLabel() { return tooltipLabel; }
@@ -191,6 +193,7 @@ private:
     void setupLabel (juce::Label& label, const juce::String& text, bool isSmallFont);
     void setupTrimLabel (juce::Label& label, const juce::String& text);
     void setupTooltips();
+    void setupPresetBar();
     void setupPresetButtons();
     void setupAboutPanel();
     void updateLabelFonts();
@@ -240,7 +243,7 @@ private:
     InfoButton tooltipButton;
     bool tooltipsEnabled = true;
     std::vector<std::unique_ptr<TooltipMouseListener>> tooltipListeners;
-    std::unique_ptr<juce::Component> presetBar; // the preset browser bar takes this place
+    std::unique_ptr<ModernPresetSelectorWrapper> presetBar;
     juce::TextButton prevButton, nextButton, saveButton, deleteButton, compareAButton, compareBButton;
     juce::TextButton aboutButton;
     std::unique_ptr<AboutDialog> aboutDialog;

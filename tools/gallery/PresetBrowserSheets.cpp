@@ -25,13 +25,10 @@ struct Stage : juce::Component
     Stage (MiregliderAudioProcessor& processor, float scale)
         : settingsFolder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("ovalmist-gallery-stage", {})),
           window (processor, settingsIn (settingsFolder)),
-          bar (&processor.presetManager, &processor.undoManager, nullptr)
+          bar (window.getPresetBar())
     {
         window.setBoundsConstrained ({ 0, 0, (int) (1888.0f * scale), (int) (1032.0f * scale) });
         addAndMakeVisible (window);
-        addAndMakeVisible (bar);
-        bar.setBounds (scaled (barPlace, scale));
-        bar.presetSelector.editor = this;
         setBounds (40, 40, window.getWidth(), window.getHeight());
         addToDesktop (0);
         setVisible (true);
@@ -51,7 +48,7 @@ struct Stage : juce::Component
 
     const juce::File settingsFolder;
     MiregliderAudioProcessorEditor window;
-    ModernPresetSelectorWrapper bar;
+    ModernPresetSelectorWrapper& bar;
 };
 
 juce::Image barImage (Stage& stage, float scale)
