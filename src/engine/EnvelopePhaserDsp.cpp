@@ -128,6 +128,21 @@ inline float roundHalfAway (float v)
 } // namespace
 
 //==============================================================================
+// The loader picks the first build in each clone list that the processor supports; this repeats its choice.
+const char* EnvelopePhaserDsp::instructionSetBuilds()
+{
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports ("avx512f"))
+        return "serial loop avx512f, vector passes avx2";
+    if (__builtin_cpu_supports ("avx2"))
+        return "serial loop avx2, vector passes avx2";
+    return "serial loop default (SSE2), vector passes default (SSE2)";
+#else
+    return "one build for every processor";
+#endif
+}
+
 float EnvelopePhaserDsp::hyperbolicTangent (float z) noexcept { return tanhPoly (z); }
 
 void EnvelopePhaserDsp::StateVariable::setup (double rate, float cutoff, float resonance)

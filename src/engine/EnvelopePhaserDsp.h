@@ -71,6 +71,9 @@ public:
 
     static constexpr std::array<float, 5> vowelPositions { 0.85f, 0.45f, 0.15f, 0.55f, 0.25f };
 
+    /** Which instruction-set build of the dispatched loops runs on this processor, for benchmarks. */
+    static const char* instructionSetBuilds();
+
     /** tanh within a few float ulps, without branches or calls, so block loops vectorise. */
     static float hyperbolicTangent (float z) noexcept;
 
