@@ -129,15 +129,21 @@ public:
     };
 
 private:
-    // A chunk of at most capacity samples. The per-sample recursions run with the left and right
-    // instances in SIMD lanes; a single channel passes the same instance and buffers as both.
-    static void processChunk (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
-                              const float* inputLeft, const float* inputRight,
-                              float* outputLeft, float* outputRight, int numSamples, int sampleOffset);
-    static void runPhaserAndCompressor (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
-                                        const float* inputLeft, const float* inputRight, int numSamples);
-    static void runDirtLowPassAndBlend (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
-                                        float* outputLeft, float* outputRight, int numSamples);
+    template <size_t numChannels> using Instances = std::array<EnvelopePhaserDsp*, numChannels>;
+    template <size_t numChannels> using Inputs = std::array<const float*, numChannels>;
+    template <size_t numChannels> using Outputs = std::array<float*, numChannels>;
+
+    // A chunk of at most capacity samples of one channel, or of two whose per-sample recursions
+    // run together in SIMD lanes.
+    template <size_t numChannels>
+    static void processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
+                              const Outputs<numChannels>& outputs, int numSamples, int sampleOffset);
+    template <size_t numChannels>
+    static void runSerialLoop (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, int numSamples);
+    static void runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, int numSamples);
+    static void runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, int numSamples);
+    template <size_t numChannels>
+    static void runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples);
 
     // The block passes of one instance around those recursions.
     void prepareChunk (const float* input, int numSamples, int sampleOffset);
