@@ -1,8 +1,10 @@
 #include "EnvelopePhaserDsp.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 // The block passes whose loops vectorise also get an AVX2 build, chosen when the library loads on
 // processors that have it. The serial loop gains from three-operand instructions too, and from
@@ -187,7 +189,6 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     dirtCompressor.prepare (sampleRate);
     dirtCompressor.set (-60.0f, 4.0f, 10.0f, 100.0f);
     dirtLowPass.setup (sampleRate, juce::jmin (20000.0f, (float) (0.49 * sampleRate)), 0.5f);
-    dirtLowPass.reset();
     dirtAmount = -1.0f;
 
     auto resetSmoother = [this] (Smoother& smoother, float value, double rampSeconds)
@@ -207,10 +208,9 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     vowelTarget = 0.5f;
 
     for (auto* meter : { &levelMeterFilterIn, &levelMeterFilterOut })
-    {
         meter->setup (sampleRate, 80.0f, 0.7071f);
-        meter->reset();
-    }
+    resetDirt();
+    dirtRestartPending = false;
 
     for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer,
                           &coefficientA, &coefficientB, &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer,
@@ -218,6 +218,25 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
         buffer->assign ((size_t) capacity, 0.0f);
     // One more slot: the held values of a block follow the one held from before it.
     dirtyBuffer.assign ((size_t) capacity + 1, 0.0f);
+}
+
+bool EnvelopePhaserDsp::isDirtIdle() const noexcept
+{
+    return ! dirtMixSmoother.isSmoothing() && dirtMixSmoother.getTargetValue() == 0.0f;
+}
+
+// The DIRT path's running state as after prepare: compressor, meters and low-pass at rest, make-up at 1.
+void EnvelopePhaserDsp::resetDirt()
+{
+    dirtCompressor.reset();
+    dirtLowPass.reset();
+    levelMeterFilterIn.reset();
+    levelMeterFilterOut.reset();
+    levelSumIn = levelSumOut = 0.0f;
+    smoothedInputLevel = smoothedOutputLevel = 0.0f;
+    makeupSmoother.setCurrentAndTargetValue (1.0f);
+    holdCounter = 0;
+    heldSample = 0.0f;
 }
 
 void EnvelopePhaserDsp::setCompressorAmount (float amount)
@@ -348,12 +367,35 @@ void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
     for (size_t c = 0; c < numChannels; ++c)
         dsps[c]->prepareChunk (inputs[c], numSamples, sampleOffset);
 
-    runPhaserAndCompressor (dsps, inputs, numSamples);
-
+    // With the DIRT blend at 0 and settled, the output is the clean signal exactly; the DIRT path
+    // then does not run (or, beside a channel that needs it, runs without being heard), and it
+    // starts afresh when the blend moves again. Each channel thus sounds as it would alone.
+    bool anyDirt = false;
     for (auto* dsp : dsps)
-        dsp->prepareDirt (numSamples);
+    {
+        if (dsp->isDirtIdle())
+        {
+            dsp->dirtRestartPending = true;
+            continue;
+        }
+        anyDirt = true;
+        if (std::exchange (dsp->dirtRestartPending, false))
+            dsp->resetDirt();
+    }
 
-    runDirtLowPassAndBlend (dsps, outputs, numSamples);
+    if (! anyDirt)
+    {
+        runPhaserAndCompressor (dsps, inputs, outputs, false, numSamples);
+    }
+    else
+    {
+        runPhaserAndCompressor (dsps, inputs, outputs, true, numSamples);
+
+        for (auto* dsp : dsps)
+            dsp->prepareDirt (numSamples);
+
+        runDirtLowPassAndBlend (dsps, outputs, numSamples);
+    }
 
     for (size_t c = 0; c < numChannels; ++c)
         dsps[c]->finishChunk (outputs[c], numSamples);
@@ -614,9 +656,10 @@ inline float laneOf (FloatLanes value, size_t lane) noexcept { return value[lane
 // The serial part: four all-pass stages, the feedback high-pass, the input level meter, the
 // DIRT compressor and the output level meter share one loop so their recursions overlap.
 // Inlined into each build of the two callers below, so every build compiles it for its own instruction set.
-template <size_t numChannels>
+template <size_t numChannels, bool withDirt>
 __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (const Instances<numChannels>& dsps,
-                                                                     const Inputs<numChannels>& inputs, int numSamples)
+                                                                     const Inputs<numChannels>& inputs,
+                                                                     const Outputs<numChannels>& outputs, int numSamples)
 {
     auto buffers = [&dsps] (std::vector<float> EnvelopePhaserDsp::* member)
     {
@@ -643,7 +686,8 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
     const auto kB = readOnly (buffers (&EnvelopePhaserDsp::coefficientB));
     const auto kC = readOnly (buffers (&EnvelopePhaserDsp::coefficientC));
     const auto fb = readOnly (buffers (&EnvelopePhaserDsp::feedbackGainBuffer));
-    const auto clean = buffers (&EnvelopePhaserDsp::cleanBuffer);
+    // Without DIRT the clean signal is the output.
+    const auto clean = withDirt ? buffers (&EnvelopePhaserDsp::cleanBuffer) : outputs;
     const auto compressed = buffers (&EnvelopePhaserDsp::dirtyBuffer);
 
     using Value = ChannelValue<numChannels>;
@@ -695,14 +739,17 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
         feedback = load<numChannels> (fb, i) * d;
 
         store<numChannels> (y3, clean, i);
-        const Value squeezed = compressor.processAtRatioFour (y3);
-        store<numChannels> (squeezed, compressed, i);
-        FloatLanes measured;
-        if constexpr (numChannels == 1)
-            measured = meters.highPass (lanePair (y3, squeezed));
-        else
-            measured = meters.highPass (lowerHalves (y3, squeezed));
-        levelSums += measured * measured;
+        if constexpr (withDirt)
+        {
+            const Value squeezed = compressor.processAtRatioFour (y3);
+            store<numChannels> (squeezed, compressed, i);
+            FloatLanes measured;
+            if constexpr (numChannels == 1)
+                measured = meters.highPass (lanePair (y3, squeezed));
+            else
+                measured = meters.highPass (lowerHalves (y3, squeezed));
+            levelSums += measured * measured;
+        }
     }
 
     for (size_t c = 0; c < numChannels; ++c)
@@ -714,6 +761,8 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
         dsp.levelSumIn = levelSums[c];
         dsp.levelSumOut = levelSums[c + numChannels];
     }
+    if constexpr (! withDirt)
+        return;
     if constexpr (numChannels == 1)
     {
         storeLanes (meters, first.levelMeterFilterIn, first.levelMeterFilterOut, unused, unused);
@@ -727,15 +776,23 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
 }
 
 OVALMIST_SERIAL_LOOP
-void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, int numSamples)
+void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs,
+                                                const Outputs<1>& outputs, bool withDirt, int numSamples)
 {
-    runSerialLoop<1> (dsps, inputs, numSamples);
+    if (withDirt)
+        runSerialLoop<1, true> (dsps, inputs, outputs, numSamples);
+    else
+        runSerialLoop<1, false> (dsps, inputs, outputs, numSamples);
 }
 
 OVALMIST_SERIAL_LOOP
-void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, int numSamples)
+void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs,
+                                                const Outputs<2>& outputs, bool withDirt, int numSamples)
 {
-    runSerialLoop<2> (dsps, inputs, numSamples);
+    if (withDirt)
+        runSerialLoop<2, true> (dsps, inputs, outputs, numSamples);
+    else
+        runSerialLoop<2, false> (dsps, inputs, outputs, numSamples);
 }
 
 // Make-up gain, saturation with decimation and bit reduction, into the low-pass's input per sample.
