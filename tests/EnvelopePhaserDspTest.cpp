@@ -598,6 +598,28 @@ TEST (EnvelopePhaserDsp, SyncedOscillatorFollowsHostPositionWhilePlaying)
     EXPECT_NEAR (phaser->lfoPhase, 0.25f + (float) (120.0 / 60.0 / 8.0 / rate), 1.0e-7f);
 }
 
+// An index outside the tables counts one bar per oscillator cycle and half a beat per vowel step:
+// at beat 1 the oscillator is a quarter of a cycle in (position 0.5) and the grid is on step 2.
+TEST (EnvelopePhaserDsp, SyncRateIndexOutsideTheTablesFallsBackToOneBarAndHalfABeat)
+{
+    for (const int index : { -1, 7, 1000 })
+    {
+        Settings s;
+        s.sync = true;
+        s.index = index;
+        s.position = 1.0;
+        s.playing = true;
+        auto oscillator = makePhaser();
+        run (*oscillator, s, std::vector<float> (1, 0.0f));
+        EXPECT_EQ (oscillator->sweepPosition, 0.5f) << index;
+
+        s.mode = 2;
+        auto vowels = makePhaser();
+        run (*vowels, s, std::vector<float> (1, 0.0f));
+        EXPECT_EQ (vowels->getLastVowelStep(), 2) << index;
+    }
+}
+
 TEST (EnvelopePhaserDsp, SyncedOscillatorRunsAtTempoWhileHostIsStopped)
 {
     Settings s;

@@ -235,21 +235,22 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
         buffer.applyGain (gainFromDecibels (parameters.inputGain));
     meterInput (buffer);
 
+    // The wet-path filters, their mix and the output compressor work on the input channels, at most two.
     // With a wet-path filter in use, the processor mixes the filtered wet signal with the dry one itself.
+    const int wetChannels = juce::jmin (numInputs, 2, buffer.getNumChannels());
     const bool filteredPath = ! bypassed && wetPathFilters.isActive();
-    const int filteredChannels = juce::jmin (numInputs, 2, buffer.getNumChannels());
     if (filteredPath)
-        filterWetPath (buffer, filteredChannels);
+        filterWetPath (buffer, wetChannels);
 
     configurePhasers (parameters, readTransport (offsetInBlock), filteredPath);
     runPhasers (buffer);
 
     if (filteredPath)
-        mixFilteredPath (buffer, filteredChannels, parameters.mix / 100.0f);
+        mixFilteredPath (buffer, wetChannels, parameters.mix / 100.0f);
 
     if (! bypassed && OutputCompressor::isActive (parameters.outputComp) && numInputs > 0)
         outputCompressor.process (parameters.outputComp, buffer.getWritePointer (0),
-                                  filteredChannels > 1 ? buffer.getWritePointer (1) : nullptr, buffer.getNumSamples());
+                                  wetChannels > 1 ? buffer.getWritePointer (1) : nullptr, buffer.getNumSamples());
 
     if (! bypassed && buffer.getNumChannels() > 0)
         buffer.applyGain (gainFromDecibels (parameters.outputGain));
