@@ -1,22 +1,14 @@
 #include "EnvelopePhaserDsp.h"
 
+#include "engine/InstructionSetBuilds.h"
+#include "engine/PolynomialMath.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
-// The block passes whose loops vectorise also get an AVX2 build, chosen when the library loads on
-// processors that have it. The serial loop gains from three-operand instructions too, and from
-// AVX-512's 32 registers, which keep all its state out of memory. None of them enables FMA, so
-// the arithmetic per element is the same in every build.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
- #define OVALMIST_WIDE_VECTOR_PASS __attribute__ ((target_clones ("avx2", "default")))
- #define OVALMIST_SERIAL_LOOP __attribute__ ((target_clones ("avx512f", "avx2", "default")))
-#else
- #define OVALMIST_WIDE_VECTOR_PASS
- #define OVALMIST_SERIAL_LOOP
-#endif
 
 namespace
 {
@@ -37,23 +29,6 @@ float wrapPhase (float phase)
 }
 
 float triangle (float phase) { return 1.0f - std::abs (2.0f * phase - 1.0f); }
-
-// 2^y for |y| < 100, accurate to a few float ulps; written without branches or calls so the
-// coefficient loop vectorises.
-inline float exp2Poly (float y)
-{
-    const int n = (int) (y + 128.5f) - 128;
-    const float r = (y - (float) n) * 0.69314718f;
-    float p = 1.0f / 5040.0f;
-    p = p * r + 1.0f / 720.0f;
-    p = p * r + 1.0f / 120.0f;
-    p = p * r + 1.0f / 24.0f;
-    p = p * r + 1.0f / 6.0f;
-    p = p * r + 0.5f;
-    p = p * r + 1.0f;
-    p = p * r + 1.0f;
-    return p * std::bit_cast<float> ((std::int32_t) ((n + 127) << 23));
-}
 
 // sin x on [-pi/2, pi/2].
 inline float sinPoly (float x)
@@ -113,7 +88,7 @@ inline float tanhPoly (float z)
     p = p * z2 + 2.0f / 15.0f;
     p = p * z2 - 1.0f / 3.0f;
     const float nearZero = z + z * z2 * p;
-    const float e = exp2Poly (2.8853900817779268f * magnitude); // e^(2|z|) = 2^(2|z| / ln 2)
+    const float e = ovalmist::polynomial::exp2 (2.8853900817779268f * magnitude); // e^(2|z|) = 2^(2|z| / ln 2)
     const float away = std::copysign (1.0f - 2.0f / (e + 1.0f), z);
     return magnitude < 0.5f ? nearZero : away;
 }
@@ -136,10 +111,10 @@ const char* EnvelopePhaserDsp::instructionSetBuilds()
 #if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
     __builtin_cpu_init();
     if (__builtin_cpu_supports ("avx512f"))
-        return "serial loop avx512f, vector passes avx2";
+        return "phaser serial loop avx512f; phaser vector passes and output compressor gains avx2";
     if (__builtin_cpu_supports ("avx2"))
-        return "serial loop avx2, vector passes avx2";
-    return "serial loop default (SSE2), vector passes default (SSE2)";
+        return "phaser serial loop avx2; phaser vector passes and output compressor gains avx2";
+    return "every dispatched loop in its default (SSE2) build";
 #else
     return "one build for every processor";
 #endif
@@ -205,6 +180,7 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     envelopeLevel = 0.0f;
     attackCoefficient = 0.99f;
     releaseCoefficient = 0.999f;
+    attackMsInUse = releaseMsInUse = feedbackCutoffInUse = -1.0f;
     vowelTarget = 0.5f;
 
     for (auto* meter : { &levelMeterFilterIn, &levelMeterFilterOut })
@@ -264,10 +240,19 @@ void EnvelopePhaserDsp::setSettings (const Settings& newSettings)
     const double rate = sampleRate;
     beatsPerSample = (settings.tempoBpm > 0.0 && rate > 0.0) ? settings.tempoBpm / 60.0 / rate : 0.0;
 
-    // One-pole coefficients for time constants in ms: exp (-1 / (time x sample rate)).
+    // One-pole coefficients for time constants in ms: exp (-1 / (time x sample rate)), worked out
+    // again only when a time changes (small blocks would otherwise pay for the exp every time).
     auto coefficient = [rate] (float milliseconds) { return (float) std::exp (-1.0 / ((double) milliseconds * 0.001 * rate)); };
-    attackCoefficient = coefficient (settings.attackMs);
-    releaseCoefficient = coefficient (settings.releaseMs);
+    if (settings.attackMs != attackMsInUse)
+    {
+        attackMsInUse = settings.attackMs;
+        attackCoefficient = coefficient (attackMsInUse);
+    }
+    if (settings.releaseMs != releaseMsInUse)
+    {
+        releaseMsInUse = settings.releaseMs;
+        releaseCoefficient = coefficient (releaseMsInUse);
+    }
 
     manualSmoother.setTargetValue (settings.manualPositionTarget);
     feedbackSmoother.setTargetValue (settings.feedbackTarget);
@@ -415,10 +400,15 @@ void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sa
     computePositions (input, numSamples, sampleOffset);
     computeCoefficients (numSamples);
 
-    const double feedbackAngle = juce::MathConstants<double>::pi
-                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) settings.feedbackHighPassCutoff) / sampleRate;
-    const double gh = std::tan (feedbackAngle);
-    const auto highPassG = (float) (gh / (1.0 + gh));
+    if (settings.feedbackHighPassCutoff != feedbackCutoffInUse)
+    {
+        feedbackCutoffInUse = settings.feedbackHighPassCutoff;
+        const double feedbackAngle = juce::MathConstants<double>::pi
+                                   * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackCutoffInUse) / sampleRate;
+        const double gh = std::tan (feedbackAngle);
+        feedbackHighPassG = (float) (gh / (1.0 + gh));
+    }
+    const float highPassG = feedbackHighPassG;
     feedbackHighPassTwoG = 2.0f * highPassG;
 
     // Feedback amount times the high-pass gain (1 - G), ahead of the serial loop.
@@ -570,7 +560,7 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSa
     for (int i = 0; i < numSamples; ++i)
     {
         const float modulation = 1.0f + depth[i] * 0.25f * sinTwoPi (driftQ[i]);
-        kA[i] = angleAtLow * exp2Poly (octaves * position[i]) * modulation;
+        kA[i] = angleAtLow * ovalmist::polynomial::exp2 (octaves * position[i]) * modulation;
     }
 
     // Positions stay within (-2, 1] and the drift depth within [-2, 2], so the angle is positive

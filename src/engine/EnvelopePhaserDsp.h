@@ -170,6 +170,9 @@ private:
     double beatsPerSample = 0.0;
     float attackCoefficient = 0.99f;
     float releaseCoefficient = 0.999f;
+    // The settings the cached coefficients were worked out for; -1 when none yet.
+    float attackMsInUse = -1.0f, releaseMsInUse = -1.0f, feedbackCutoffInUse = -1.0f;
+    float feedbackHighPassG = 0.0f;
     bool wasPlaying = false;
     int capacity = 0;
     float channelOffset = 0.0f;
