@@ -97,6 +97,7 @@ Lv2BenchHost::Instance::Instance (Lv2BenchHost& owner, const LilvPlugin& plugin,
       chunkType (owner.map (LV2_ATOM__Chunk)), patchSet (owner.map (LV2_PATCH__Set)),
       patchProperty (owner.map (LV2_PATCH__property)), patchValue (owner.map (LV2_PATCH__value))
 {
+    bundleUri = lilv_node_as_uri (lilv_plugin_get_bundle_uri (&plugin));
     LilvWorld* world = host.world;
     LilvNode* inputClass = lilv_new_uri (world, LILV_URI_INPUT_PORT);
     LilvNode* audioClass = lilv_new_uri (world, LILV_URI_AUDIO_PORT);

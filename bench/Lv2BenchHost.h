@@ -32,6 +32,9 @@ public:
     public:
         ~Instance();
 
+        /** The folder the plug-in was loaded from, as a file URI. */
+        const std::string& getBundleUri() const noexcept { return bundleUri; }
+
         int getNumAudioInputs() const noexcept { return (int) audioInputs.size(); }
         int getNumAudioOutputs() const noexcept { return (int) audioOutputs.size(); }
 
@@ -50,6 +53,7 @@ public:
 
         Lv2BenchHost& host;
         LilvInstance* instance;
+        std::string bundleUri;
         std::vector<std::uint32_t> audioInputs, audioOutputs;
         std::vector<float> controlValues;
         using AtomBuffer = std::unique_ptr<std::uint64_t[]>; // 8-byte aligned, as atoms need

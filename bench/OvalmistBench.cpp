@@ -219,6 +219,8 @@ int main (int argc, char** argv)
         if (heavy)
             for (const auto& setting : heavySettings)
                 instance->setParameter (std::string (OVALMIST_LV2_URI) + ":" + setting.id, setting.value);
+        if (! heavy)
+            std::printf ("Ovalmist LV2 from %s\n", instance->getBundleUri().c_str());
         keepAlive.push_back (instance);
         cases.push_back ({ name, 2, [instance] (const float* const* in, float* const* out, int n) { instance->run (in, out, n); } });
     };
@@ -235,6 +237,7 @@ int main (int argc, char** argv)
         }
         else
         {
+            std::printf ("SWH LFO Phaser LV2 from %s\n", left->getBundleUri().c_str());
             keepAlive.push_back (left);
             keepAlive.push_back (right);
             cases.push_back ({ "swh-x2", 2, [left, right] (const float* const* in, float* const* out, int n)
