@@ -17,6 +17,9 @@ constexpr int minimumCapacity = 8192;
 
 constexpr double vintageLow = 80.0, vintageHigh = 2200.0;
 constexpr double modernLow = 300.0, modernHigh = 6000.0;
+// Octaves each sweep range spans, worked out once instead of for every block.
+const float vintageOctaves = (float) std::log2 (vintageHigh / vintageLow);
+const float modernOctaves = (float) std::log2 (modernHigh / modernLow);
 
 // Keeps the stage cut-off below Nyquist at low sample rates, where tan would change sign.
 constexpr float maximumStageAngle = 1.5f;
@@ -546,9 +549,8 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
 OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples)
 {
     const double low = settings.vintageRange ? vintageLow : modernLow;
-    const double high = settings.vintageRange ? vintageHigh : modernHigh;
     const auto angleAtLow = (float) (juce::MathConstants<double>::pi * low / sampleRate);
-    const auto octaves = (float) std::log2 (high / low);
+    const float octaves = settings.vintageRange ? vintageOctaves : modernOctaves;
 
     const float* __restrict position = positionBuffer.data();
     const float* __restrict driftQ = driftPhaseBuffer.data();
