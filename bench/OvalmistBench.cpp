@@ -1,24 +1,39 @@
-// Prints the processor's cost per sample and its real-time factor at default and heavy settings,
-// and its CPU use relative to the SWH LFO Phaser (LV2, one instance per channel) on the same noise.
+// Prints Ovalmist's CPU cost per stereo frame beside that of two SWH LFO Phaser instances (one per
+// channel), both built LV2 bundles run through the same minimal lilv host, at several block sizes.
+// The passes of all cases interleave, so a machine that slows down for a while slows every case;
+// each figure is the median over the passes. The direct call of the processor is printed too, to
+// show what the LV2 wrapper adds.
 
 #include <JuceHeader.h>
 
+#include "Lv2BenchHost.h"
+#include "engine/EnvelopePhaserDsp.h"
 #include "engine/ParameterSet.h"
 #include "engine/PluginProcessor.h"
 
-#include <ctime>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace
 {
 constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
-constexpr int seconds = 60;
-constexpr int numFrames = (int) sampleRate * seconds;
-constexpr int passes = 3;
-namespace ParameterId = ovalmist::ParameterId;
+constexpr int maxBlockSize = 512;
 const char* const swhPhaserUri = "http://plugin.org.uk/swh-plugins/lfoPhaser";
+namespace ParameterId = ovalmist::ParameterId;
+
+struct Options
+{
+    int seconds = 60;
+    int passes = 7;
+    std::vector<int> blockSizes { 64, 256, 512 };
+    juce::String onlyCase; // empty: all
+    juce::String lv2Bundle = OVALMIST_LV2_PATH;
+};
 
 double threadCpuSeconds()
 {
@@ -27,34 +42,48 @@ double threadCpuSeconds()
     return (double) ts.tv_sec + (double) ts.tv_nsec * 1.0e-9;
 }
 
-juce::AudioBuffer<float> makeNoise()
+// Pink noise (Paul Kellet's economy filter on white noise) at about -10 dBFS peak, different per channel.
+juce::AudioBuffer<float> makePinkNoise (int numFrames)
 {
     juce::AudioBuffer<float> noise (2, numFrames);
     juce::Random random (20240611);
     for (int channel = 0; channel < 2; ++channel)
+    {
+        float b0 = 0.0f, b1 = 0.0f, b2 = 0.0f;
         for (int i = 0; i < numFrames; ++i)
-            noise.setSample (channel, i, 0.5f * (2.0f * random.nextFloat() - 1.0f));
+        {
+            const float white = 2.0f * random.nextFloat() - 1.0f;
+            b0 = 0.99765f * b0 + white * 0.0990460f;
+            b1 = 0.96300f * b1 + white * 0.2965164f;
+            b2 = 0.57000f * b2 + white * 1.0526913f;
+            noise.setSample (channel, i, 0.1f * (b0 + b1 + b2 + white * 0.1848f));
+        }
+    }
     return noise;
 }
 
-// Runs the whole signal through processBlockFn in fixed blocks and returns the CPU seconds used.
-double timeRun (const juce::AudioBuffer<float>& noise, int numChannels,
-                const std::function<void (juce::AudioBuffer<float>&)>& processBlockFn)
+// Processes stereo: reads two input channels, writes two output channels, numSamples frames.
+using StereoProcess = std::function<void (const float* const* inputs, float* const* outputs, int numSamples)>;
+
+struct BenchCase
 {
-    juce::AudioBuffer<float> block (numChannels, blockSize);
-    double cpu = 0.0;
+    std::string name;
+    int numChannels;
+    StereoProcess process;
+};
+
+double timeCase (const BenchCase& benchCase, const juce::AudioBuffer<float>& noise, juce::AudioBuffer<float>& output,
+                 int blockSize)
+{
+    const int numFrames = noise.getNumSamples();
+    const double before = threadCpuSeconds();
     for (int start = 0; start < numFrames; start += blockSize)
     {
-        const int length = juce::jmin (blockSize, numFrames - start);
-        block.setSize (numChannels, length, false, false, true);
-        for (int channel = 0; channel < numChannels; ++channel)
-            block.copyFrom (channel, 0, noise, channel % 2, start, length);
-
-        const double before = threadCpuSeconds();
-        processBlockFn (block);
-        cpu += threadCpuSeconds() - before;
+        const float* inputs[] { noise.getReadPointer (0, start), noise.getReadPointer (1, start) };
+        float* outputs[] { output.getWritePointer (0, start), output.getWritePointer (1, start) };
+        benchCase.process (inputs, outputs, juce::jmin (blockSize, numFrames - start));
     }
-    return cpu;
+    return threadCpuSeconds() - before;
 }
 
 void setParameter (MiregliderAudioProcessor& processor, const char* id, float value)
@@ -64,7 +93,20 @@ void setParameter (MiregliderAudioProcessor& processor, const char* id, float va
     parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
 }
 
-std::unique_ptr<MiregliderAudioProcessor> makeOvalmist (bool heavy, int numChannels = 2)
+struct HeavySetting
+{
+    const char* id;
+    float value;
+};
+
+constexpr HeavySetting heavySettings[] {
+    { ParameterId::compressorAmount, 100.0f },
+    { ParameterId::hpFilter, 200.0f },
+    { ParameterId::lpFilter, 8000.0f },
+    { ParameterId::outputComp, 60.0f },
+};
+
+std::unique_ptr<MiregliderAudioProcessor> makeProcessor (bool heavy, int numChannels)
 {
     auto processor = std::make_unique<MiregliderAudioProcessor>();
     if (numChannels == 1)
@@ -74,85 +116,25 @@ std::unique_ptr<MiregliderAudioProcessor> makeOvalmist (bool heavy, int numChann
         mono.outputBuses.add (juce::AudioChannelSet::mono());
         processor->setBusesLayout (mono);
     }
-    processor->setPlayConfigDetails (numChannels, numChannels, sampleRate, blockSize);
+    processor->setPlayConfigDetails (numChannels, numChannels, sampleRate, maxBlockSize);
     if (heavy)
-    {
-        setParameter (*processor, ParameterId::compressorAmount, 100.0f);
-        setParameter (*processor, ParameterId::hpFilter, 200.0f);
-        setParameter (*processor, ParameterId::lpFilter, 8000.0f);
-        setParameter (*processor, ParameterId::outputComp, 60.0f);
-    }
-    processor->prepareToPlay (sampleRate, blockSize);
+        for (const auto& setting : heavySettings)
+            setParameter (*processor, setting.id, setting.value);
+    processor->prepareToPlay (sampleRate, maxBlockSize);
     return processor;
 }
 
-double runOvalmist (const juce::AudioBuffer<float>& noise, bool heavy, int numChannels = 2)
+// The processor called directly, in place on a copy of the input, as a host with its own buffers would.
+StereoProcess directProcess (std::shared_ptr<MiregliderAudioProcessor> processor, int numChannels)
 {
-    auto processor = makeOvalmist (heavy, numChannels);
-    juce::MidiBuffer midi;
-    return timeRun (noise, numChannels, [&] (juce::AudioBuffer<float>& block) { processor->processBlock (block, midi); });
-}
-
-struct SwhPair
-{
-    std::unique_ptr<juce::AudioPluginInstance> left, right;
-};
-
-SwhPair makeSwh (juce::String& error)
-{
-    juce::LV2PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, swhPhaserUri);
-    if (found.isEmpty())
+    return [processor, numChannels] (const float* const* inputs, float* const* outputs, int numSamples)
     {
-        error = "SWH LFO Phaser not found (" + juce::String (swhPhaserUri) + ")";
-        return {};
-    }
-
-    SwhPair pair;
-    for (auto* slot : { &pair.left, &pair.right })
-    {
-        *slot = format.createInstanceFromDescription (*found[0], sampleRate, blockSize, error);
-        if (*slot == nullptr)
-            return {};
-        (*slot)->prepareToPlay (sampleRate, blockSize);
-    }
-    return pair;
-}
-
-double runSwh (const juce::AudioBuffer<float>& noise, SwhPair& swh)
-{
-    juce::MidiBuffer midi;
-    const int width = juce::jmax (1, swh.left->getTotalNumInputChannels(), swh.left->getTotalNumOutputChannels());
-    juce::AudioBuffer<float> mono (width, blockSize);
-    return timeRun (noise, 2, [&] (juce::AudioBuffer<float>& block)
-    {
-        for (int channel = 0; channel < 2; ++channel)
-        {
-            auto& instance = channel == 0 ? *swh.left : *swh.right;
-            if (width == 1)
-            {
-                // Mono in and out: run in place on the channel, as Ovalmist does.
-                float* samples[] = { block.getWritePointer (channel) };
-                juce::AudioBuffer<float> view (samples, 1, block.getNumSamples());
-                instance.processBlock (view, midi);
-                continue;
-            }
-            mono.setSize (width, block.getNumSamples(), false, false, true);
-            mono.clear();
-            mono.copyFrom (0, 0, block, channel, 0, block.getNumSamples());
-            instance.processBlock (mono, midi);
-            block.copyFrom (channel, 0, mono, 0, 0, block.getNumSamples());
-        }
-    });
-}
-
-void printFigures (const char* label, double cpuSeconds, int numChannels = 2)
-{
-    const double nsPerFrame = cpuSeconds * 1.0e9 / numFrames;
-    std::printf ("%-22s %8.2f ns/sample (%s frame)  %7.2f ns/channel-sample  RTF %.5f  (%.0fx real time)\n",
-                 label, nsPerFrame, numChannels == 1 ? "mono" : "stereo", nsPerFrame / numChannels,
-                 cpuSeconds / seconds, seconds / cpuSeconds);
+        for (int channel = 0; channel < numChannels; ++channel)
+            std::copy (inputs[channel], inputs[channel] + numSamples, outputs[channel]);
+        juce::AudioBuffer<float> block (outputs, numChannels, numSamples);
+        juce::MidiBuffer midi;
+        processor->processBlock (block, midi);
+    };
 }
 
 juce::String processorModel()
@@ -163,51 +145,178 @@ juce::String processorModel()
             return line.fromFirstOccurrenceOf (":", false, false).trim();
     return juce::SystemStats::getCpuModel();
 }
+
+double median (std::vector<double> values)
+{
+    std::sort (values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : (n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]));
+}
+
+bool parseOptions (int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const juce::String arg (argv[i]);
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--seconds" && hasValue)
+            options.seconds = juce::jmax (1, juce::String (argv[++i]).getIntValue());
+        else if (arg == "--passes" && hasValue)
+            options.passes = juce::jmax (1, juce::String (argv[++i]).getIntValue());
+        else if (arg == "--block" && hasValue)
+            options.blockSizes = { juce::jlimit (1, maxBlockSize, juce::String (argv[++i]).getIntValue()) };
+        else if (arg == "--case" && hasValue)
+            options.onlyCase = argv[++i];
+        else if (arg == "--lv2-bundle" && hasValue)
+            options.lv2Bundle = argv[++i];
+        else
+        {
+            std::fprintf (stderr,
+                          "usage: ovalmist_bench [--seconds S] [--passes P] [--block N] [--case NAME] [--lv2-bundle DIR]\n"
+                          "  --case runs one case alone (for profiling): lv2-default, lv2-heavy, swh-x2,\n"
+                          "         direct-default, direct-heavy, direct-heavy-mono\n");
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
-    // An optional argument (default, heavy, mono or swh) runs one case alone, for profiling.
-    const juce::String only = argc > 1 ? juce::String (argv[1]) : juce::String();
-    auto wanted = [&only] (const char* name) { return only.isEmpty() || only == name; };
+    Options options;
+    if (! parseOptions (argc, argv, options))
+        return 2;
+
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+    const int numFrames = (int) sampleRate * options.seconds;
 
-    std::printf ("Ovalmist benchmark: stereo, %.0f Hz, %d-sample blocks, %d s of noise, best of %d passes\n",
-                 sampleRate, blockSize, seconds, passes);
+    std::printf ("Ovalmist benchmark: %.0f Hz, %d s of stereo pink noise per run, median of %d interleaved passes\n",
+                 sampleRate, options.seconds, options.passes);
     std::printf ("processor: %s\n", processorModel().toRawUTF8());
+    std::printf ("dispatched builds: %s\n", EnvelopePhaserDsp::instructionSetBuilds());
+    std::printf ("LV2 cases run the built bundles through the bench's own lilv host (out of place, max block %d)\n",
+                 maxBlockSize);
 
-    const auto noise = makeNoise();
-    juce::String error;
-    auto swh = makeSwh (error);
-    if (swh.left == nullptr)
-        std::printf ("SWH LFO Phaser unavailable: %s\n", error.toRawUTF8());
+    const auto noise = makePinkNoise (numFrames);
+    juce::AudioBuffer<float> output (2, numFrames);
 
-    double bestDefault = 1.0e9, bestHeavy = 1.0e9, bestMono = 1.0e9, bestSwh = 1.0e9;
-    for (int pass = 0; pass < passes; ++pass)
+    Lv2BenchHost host (sampleRate, maxBlockSize);
+    host.loadBundle (options.lv2Bundle.toStdString());
+
+    std::vector<BenchCase> cases;
+    std::vector<std::shared_ptr<Lv2BenchHost::Instance>> keepAlive;
+    std::string error;
+
+    auto addLv2Ovalmist = [&] (const char* name, bool heavy)
     {
-        if (wanted ("default"))
-            bestDefault = juce::jmin (bestDefault, runOvalmist (noise, false));
-        if (wanted ("heavy"))
-            bestHeavy = juce::jmin (bestHeavy, runOvalmist (noise, true));
-        if (wanted ("mono"))
-            bestMono = juce::jmin (bestMono, runOvalmist (noise, true, 1));
-        if (swh.left != nullptr && wanted ("swh"))
-            bestSwh = juce::jmin (bestSwh, runSwh (noise, swh));
+        std::shared_ptr<Lv2BenchHost::Instance> instance = host.instantiate (OVALMIST_LV2_URI, error);
+        if (instance == nullptr || instance->getNumAudioInputs() != 2 || instance->getNumAudioOutputs() != 2)
+        {
+            std::printf ("Ovalmist LV2 unavailable: %s\n", error.empty() ? "not a stereo plug-in" : error.c_str());
+            return;
+        }
+        if (heavy)
+            for (const auto& setting : heavySettings)
+                instance->setParameter (std::string (OVALMIST_LV2_URI) + ":" + setting.id, setting.value);
+        if (! heavy)
+            std::printf ("Ovalmist LV2 from %s\n", instance->getBundleUri().c_str());
+        keepAlive.push_back (instance);
+        cases.push_back ({ name, 2, [instance] (const float* const* in, float* const* out, int n) { instance->run (in, out, n); } });
+    };
+    addLv2Ovalmist ("lv2-default", false);
+    addLv2Ovalmist ("lv2-heavy", true);
+
+    {
+        std::shared_ptr<Lv2BenchHost::Instance> left = host.instantiate (swhPhaserUri, error);
+        std::shared_ptr<Lv2BenchHost::Instance> right = left != nullptr ? host.instantiate (swhPhaserUri, error) : nullptr;
+        if (right == nullptr || left->getNumAudioInputs() != 1 || left->getNumAudioOutputs() != 1)
+        {
+            std::printf ("SWH LFO Phaser unavailable (%s, Debian package swh-lv2): %s\n", swhPhaserUri,
+                         error.empty() ? "not a mono plug-in" : error.c_str());
+        }
+        else
+        {
+            std::printf ("SWH LFO Phaser LV2 from %s\n", left->getBundleUri().c_str());
+            keepAlive.push_back (left);
+            keepAlive.push_back (right);
+            cases.push_back ({ "swh-x2", 2, [left, right] (const float* const* in, float* const* out, int n)
+            {
+                left->run (in, out, n);
+                right->run (in + 1, out + 1, n);
+            } });
+        }
     }
 
-    if (wanted ("default"))
-        printFigures ("Ovalmist default", bestDefault);
-    if (wanted ("heavy"))
-        printFigures ("Ovalmist heavy", bestHeavy);
-    if (wanted ("mono"))
-        printFigures ("Ovalmist heavy mono", bestMono, 1);
-    if (swh.left != nullptr && wanted ("swh"))
-        printFigures ("SWH LFO Phaser x2", bestSwh);
-    if (swh.left != nullptr && only.isEmpty())
+    cases.push_back ({ "direct-default", 2, directProcess (makeProcessor (false, 2), 2) });
+    cases.push_back ({ "direct-heavy", 2, directProcess (makeProcessor (true, 2), 2) });
+    cases.push_back ({ "direct-heavy-mono", 1, directProcess (makeProcessor (true, 1), 1) });
+
+    if (options.onlyCase.isNotEmpty())
     {
-        std::printf ("CPU per stereo second, Ovalmist / SWH: default %.3f (target <= 1.0), heavy %.3f (target <= 2.0)\n",
-                     bestDefault / bestSwh, bestHeavy / bestSwh);
+        cases.erase (std::remove_if (cases.begin(), cases.end(),
+                                     [&] (const BenchCase& c) { return options.onlyCase != juce::String (c.name); }),
+                     cases.end());
+        if (cases.empty())
+        {
+            std::fprintf (stderr, "no case named %s\n", options.onlyCase.toRawUTF8());
+            return 2;
+        }
     }
-    std::printf ("heavy = Dirt 100 %%, HP filter 200 Hz, LP filter 8000 Hz, output compressor 60 %%; mono = heavy on one channel\n");
+
+    // One warm-up run per case and block size, then the timed passes; each pass visits the cases in
+    // a different order, so no case always follows the same neighbour.
+    std::map<std::pair<std::string, int>, std::vector<double>> seconds;
+    for (const int blockSize : options.blockSizes)
+        for (const auto& benchCase : cases)
+            timeCase (benchCase, noise, output, blockSize);
+
+    for (int pass = 0; pass < options.passes; ++pass)
+        for (const int blockSize : options.blockSizes)
+            for (size_t k = 0; k < cases.size(); ++k)
+            {
+                const auto& benchCase = cases[(k + (size_t) pass) % cases.size()];
+                seconds[{ benchCase.name, blockSize }].push_back (timeCase (benchCase, noise, output, blockSize));
+            }
+
+    auto nsPerFrame = [&] (const std::string& name, int blockSize)
+    {
+        const auto found = seconds.find ({ name, blockSize });
+        return found == seconds.end() ? 0.0 : median (found->second) * 1.0e9 / numFrames;
+    };
+
+    std::printf ("\nns per frame (stereo unless mono), median [fastest .. slowest pass]\n");
+    std::printf ("%-20s", "case");
+    for (const int blockSize : options.blockSizes)
+        std::printf ("  %24s", ("block " + std::to_string (blockSize)).c_str());
+    std::printf ("\n");
+    for (const auto& benchCase : cases)
+    {
+        std::printf ("%-20s", benchCase.name.c_str());
+        for (const int blockSize : options.blockSizes)
+        {
+            const auto& runs = seconds[{ benchCase.name, blockSize }];
+            const auto [fastest, slowest] = std::minmax_element (runs.begin(), runs.end());
+            std::printf ("  %8.2f [%6.2f .. %6.2f]", nsPerFrame (benchCase.name, blockSize),
+                         *fastest * 1.0e9 / numFrames, *slowest * 1.0e9 / numFrames);
+        }
+        std::printf ("\n");
+    }
+
+    if (seconds.count ({ "swh-x2", options.blockSizes.front() }) != 0)
+    {
+        std::printf ("\nCPU relative to two SWH LFO Phasers (target: default <= 0.6, heavy <= 1.2)\n");
+        for (const auto* name : { "lv2-default", "lv2-heavy", "direct-default", "direct-heavy" })
+        {
+            if (seconds.count ({ name, options.blockSizes.front() }) == 0)
+                continue;
+            std::printf ("%-20s", name);
+            for (const int blockSize : options.blockSizes)
+                std::printf ("  %24.3f", nsPerFrame (name, blockSize) / nsPerFrame ("swh-x2", blockSize));
+            std::printf ("\n");
+        }
+    }
+    std::printf ("\nheavy = Dirt 100 %%, HP filter 200 Hz, LP filter 8000 Hz, output compressor 60 %%; "
+                 "mono = heavy on one channel\n");
     return 0;
 }

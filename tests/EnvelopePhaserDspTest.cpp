@@ -402,6 +402,38 @@ TEST (EnvelopePhaserDsp, DirtBackAtZeroReturnsTheCleanSignalExactly)
         ASSERT_EQ (referenceSecond[i], cleanedSecond[i]) << i;
 }
 
+// DIRT does not feed the phaser core, so two phasers on the same input differ only in their DIRT
+// paths. One has DIRT off until the middle, the other on, then off long enough for the blend to
+// settle at 0: when both turn it on at the same block, the paths start from the same rest state.
+TEST (EnvelopePhaserDsp, DirtTurnedOnAgainStartsFromRest)
+{
+    Settings clean;
+    clean.oscillatorRate = 0.9f;
+    clean.feedback = 0.7f;
+    clean.drift = 0.5f;
+    Settings dirty = clean;
+    dirty.dirt = 100.0f;
+
+    const auto in = noise ((int) (3 * rate), 0.5f, 11);
+    const int third = (int) rate;
+    auto segment = [&in] (int from, int to) { return std::vector<float> (in.begin() + from, in.begin() + to); };
+
+    auto fresh = makePhaser();
+    run (*fresh, clean, segment (0, 2 * third));
+    const auto freshStart = run (*fresh, dirty, segment (2 * third, 3 * third));
+
+    auto resumed = makePhaser();
+    const auto firstDirt = run (*resumed, dirty, segment (0, third));
+    run (*resumed, clean, segment (third, 2 * third));
+    const auto resumedStart = run (*resumed, dirty, segment (2 * third, 3 * third));
+
+    EXPECT_EQ (freshStart, resumedStart);
+    // The DIRT path was heard before it stood still.
+    auto cleanReference = makePhaser();
+    const auto cleanFirst = run (*cleanReference, clean, segment (0, third));
+    EXPECT_NE (firstDirt, cleanFirst);
+}
+
 // The mixer ramps its gains over 50 ms (2400 samples at 48 kHz) after each change of the wet proportion.
 TEST (EnvelopePhaserDsp, WetProportionRampsAndSettles)
 {

@@ -1,20 +1,14 @@
 #include "EnvelopePhaserDsp.h"
 
+#include "engine/InstructionSetBuilds.h"
+#include "engine/PolynomialMath.h"
+
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
-// The block passes whose loops vectorise also get an AVX2 build, chosen when the library loads on
-// processors that have it. The serial loop gains from three-operand instructions too, and from
-// AVX-512's 32 registers, which keep all its state out of memory. None of them enables FMA, so
-// the arithmetic per element is the same in every build.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
- #define OVALMIST_WIDE_VECTOR_PASS __attribute__ ((target_clones ("avx2", "default")))
- #define OVALMIST_SERIAL_LOOP __attribute__ ((target_clones ("avx512f", "avx2", "default")))
-#else
- #define OVALMIST_WIDE_VECTOR_PASS
- #define OVALMIST_SERIAL_LOOP
-#endif
 
 namespace
 {
@@ -23,6 +17,9 @@ constexpr int minimumCapacity = 8192;
 
 constexpr double vintageLow = 80.0, vintageHigh = 2200.0;
 constexpr double modernLow = 300.0, modernHigh = 6000.0;
+// Octaves each sweep range spans, worked out once instead of for every block.
+const float vintageOctaves = (float) std::log2 (vintageHigh / vintageLow);
+const float modernOctaves = (float) std::log2 (modernHigh / modernLow);
 
 // Keeps the stage cut-off below Nyquist at low sample rates, where tan would change sign.
 constexpr float maximumStageAngle = 1.5f;
@@ -35,23 +32,6 @@ float wrapPhase (float phase)
 }
 
 float triangle (float phase) { return 1.0f - std::abs (2.0f * phase - 1.0f); }
-
-// 2^y for |y| < 100, accurate to a few float ulps; written without branches or calls so the
-// coefficient loop vectorises.
-inline float exp2Poly (float y)
-{
-    const int n = (int) (y + 128.5f) - 128;
-    const float r = (y - (float) n) * 0.69314718f;
-    float p = 1.0f / 5040.0f;
-    p = p * r + 1.0f / 720.0f;
-    p = p * r + 1.0f / 120.0f;
-    p = p * r + 1.0f / 24.0f;
-    p = p * r + 1.0f / 6.0f;
-    p = p * r + 0.5f;
-    p = p * r + 1.0f;
-    p = p * r + 1.0f;
-    return p * std::bit_cast<float> ((std::int32_t) ((n + 127) << 23));
-}
 
 // sin x on [-pi/2, pi/2].
 inline float sinPoly (float x)
@@ -111,7 +91,7 @@ inline float tanhPoly (float z)
     p = p * z2 + 2.0f / 15.0f;
     p = p * z2 - 1.0f / 3.0f;
     const float nearZero = z + z * z2 * p;
-    const float e = exp2Poly (2.8853900817779268f * magnitude); // e^(2|z|) = 2^(2|z| / ln 2)
+    const float e = ovalmist::polynomial::exp2 (2.8853900817779268f * magnitude); // e^(2|z|) = 2^(2|z| / ln 2)
     const float away = std::copysign (1.0f - 2.0f / (e + 1.0f), z);
     return magnitude < 0.5f ? nearZero : away;
 }
@@ -128,6 +108,21 @@ inline float roundHalfAway (float v)
 } // namespace
 
 //==============================================================================
+// The loader picks the first build in each clone list that the processor supports; this repeats its choice.
+const char* EnvelopePhaserDsp::instructionSetBuilds()
+{
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports ("avx512f"))
+        return "phaser serial loop avx512f; phaser vector passes and output compressor gains avx2";
+    if (__builtin_cpu_supports ("avx2"))
+        return "phaser serial loop avx2; phaser vector passes and output compressor gains avx2";
+    return "every dispatched loop in its default (SSE2) build";
+#else
+    return "one build for every processor";
+#endif
+}
+
 float EnvelopePhaserDsp::hyperbolicTangent (float z) noexcept { return tanhPoly (z); }
 
 void EnvelopePhaserDsp::StateVariable::setup (double rate, float cutoff, float resonance)
@@ -172,7 +167,6 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     dirtCompressor.prepare (sampleRate);
     dirtCompressor.set (-60.0f, 4.0f, 10.0f, 100.0f);
     dirtLowPass.setup (sampleRate, juce::jmin (20000.0f, (float) (0.49 * sampleRate)), 0.5f);
-    dirtLowPass.reset();
     dirtAmount = -1.0f;
 
     auto resetSmoother = [this] (Smoother& smoother, float value, double rampSeconds)
@@ -189,13 +183,13 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     envelopeLevel = 0.0f;
     attackCoefficient = 0.99f;
     releaseCoefficient = 0.999f;
+    attackMsInUse = releaseMsInUse = feedbackCutoffInUse = -1.0f;
     vowelTarget = 0.5f;
 
     for (auto* meter : { &levelMeterFilterIn, &levelMeterFilterOut })
-    {
         meter->setup (sampleRate, 80.0f, 0.7071f);
-        meter->reset();
-    }
+    resetDirt();
+    dirtRestartPending = false;
 
     for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer,
                           &coefficientA, &coefficientB, &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer,
@@ -203,6 +197,25 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
         buffer->assign ((size_t) capacity, 0.0f);
     // One more slot: the held values of a block follow the one held from before it.
     dirtyBuffer.assign ((size_t) capacity + 1, 0.0f);
+}
+
+bool EnvelopePhaserDsp::isDirtIdle() const noexcept
+{
+    return ! dirtMixSmoother.isSmoothing() && dirtMixSmoother.getTargetValue() == 0.0f;
+}
+
+// The DIRT path's running state as after prepare: compressor, meters and low-pass at rest, make-up at 1.
+void EnvelopePhaserDsp::resetDirt()
+{
+    dirtCompressor.reset();
+    dirtLowPass.reset();
+    levelMeterFilterIn.reset();
+    levelMeterFilterOut.reset();
+    levelSumIn = levelSumOut = 0.0f;
+    smoothedInputLevel = smoothedOutputLevel = 0.0f;
+    makeupSmoother.setCurrentAndTargetValue (1.0f);
+    holdCounter = 0;
+    heldSample = 0.0f;
 }
 
 void EnvelopePhaserDsp::setCompressorAmount (float amount)
@@ -230,10 +243,19 @@ void EnvelopePhaserDsp::setSettings (const Settings& newSettings)
     const double rate = sampleRate;
     beatsPerSample = (settings.tempoBpm > 0.0 && rate > 0.0) ? settings.tempoBpm / 60.0 / rate : 0.0;
 
-    // One-pole coefficients for time constants in ms: exp (-1 / (time x sample rate)).
+    // One-pole coefficients for time constants in ms: exp (-1 / (time x sample rate)), worked out
+    // again only when a time changes (small blocks would otherwise pay for the exp every time).
     auto coefficient = [rate] (float milliseconds) { return (float) std::exp (-1.0 / ((double) milliseconds * 0.001 * rate)); };
-    attackCoefficient = coefficient (settings.attackMs);
-    releaseCoefficient = coefficient (settings.releaseMs);
+    if (settings.attackMs != attackMsInUse)
+    {
+        attackMsInUse = settings.attackMs;
+        attackCoefficient = coefficient (attackMsInUse);
+    }
+    if (settings.releaseMs != releaseMsInUse)
+    {
+        releaseMsInUse = settings.releaseMs;
+        releaseCoefficient = coefficient (releaseMsInUse);
+    }
 
     manualSmoother.setTargetValue (settings.manualPositionTarget);
     feedbackSmoother.setTargetValue (settings.feedbackTarget);
@@ -333,12 +355,35 @@ void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
     for (size_t c = 0; c < numChannels; ++c)
         dsps[c]->prepareChunk (inputs[c], numSamples, sampleOffset);
 
-    runPhaserAndCompressor (dsps, inputs, numSamples);
-
+    // With the DIRT blend at 0 and settled, the output is the clean signal exactly; the DIRT path
+    // then does not run (or, beside a channel that needs it, runs without being heard), and it
+    // starts afresh when the blend moves again. Each channel thus sounds as it would alone.
+    bool anyDirt = false;
     for (auto* dsp : dsps)
-        dsp->prepareDirt (numSamples);
+    {
+        if (dsp->isDirtIdle())
+        {
+            dsp->dirtRestartPending = true;
+            continue;
+        }
+        anyDirt = true;
+        if (std::exchange (dsp->dirtRestartPending, false))
+            dsp->resetDirt();
+    }
 
-    runDirtLowPassAndBlend (dsps, outputs, numSamples);
+    if (! anyDirt)
+    {
+        runPhaserAndCompressor (dsps, inputs, outputs, false, numSamples);
+    }
+    else
+    {
+        runPhaserAndCompressor (dsps, inputs, outputs, true, numSamples);
+
+        for (auto* dsp : dsps)
+            dsp->prepareDirt (numSamples);
+
+        runDirtLowPassAndBlend (dsps, outputs, numSamples);
+    }
 
     for (size_t c = 0; c < numChannels; ++c)
         dsps[c]->finishChunk (outputs[c], numSamples);
@@ -358,10 +403,15 @@ void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sa
     computePositions (input, numSamples, sampleOffset);
     computeCoefficients (numSamples);
 
-    const double feedbackAngle = juce::MathConstants<double>::pi
-                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) settings.feedbackHighPassCutoff) / sampleRate;
-    const double gh = std::tan (feedbackAngle);
-    const auto highPassG = (float) (gh / (1.0 + gh));
+    if (settings.feedbackHighPassCutoff != feedbackCutoffInUse)
+    {
+        feedbackCutoffInUse = settings.feedbackHighPassCutoff;
+        const double feedbackAngle = juce::MathConstants<double>::pi
+                                   * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackCutoffInUse) / sampleRate;
+        const double gh = std::tan (feedbackAngle);
+        feedbackHighPassG = (float) (gh / (1.0 + gh));
+    }
+    const float highPassG = feedbackHighPassG;
     feedbackHighPassTwoG = 2.0f * highPassG;
 
     // Feedback amount times the high-pass gain (1 - G), ahead of the serial loop.
@@ -499,9 +549,8 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
 OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples)
 {
     const double low = settings.vintageRange ? vintageLow : modernLow;
-    const double high = settings.vintageRange ? vintageHigh : modernHigh;
     const auto angleAtLow = (float) (juce::MathConstants<double>::pi * low / sampleRate);
-    const auto octaves = (float) std::log2 (high / low);
+    const float octaves = settings.vintageRange ? vintageOctaves : modernOctaves;
 
     const float* __restrict position = positionBuffer.data();
     const float* __restrict driftQ = driftPhaseBuffer.data();
@@ -513,7 +562,7 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSa
     for (int i = 0; i < numSamples; ++i)
     {
         const float modulation = 1.0f + depth[i] * 0.25f * sinTwoPi (driftQ[i]);
-        kA[i] = angleAtLow * exp2Poly (octaves * position[i]) * modulation;
+        kA[i] = angleAtLow * ovalmist::polynomial::exp2 (octaves * position[i]) * modulation;
     }
 
     // Positions stay within (-2, 1] and the drift depth within [-2, 2], so the angle is positive
@@ -599,9 +648,10 @@ inline float laneOf (FloatLanes value, size_t lane) noexcept { return value[lane
 // The serial part: four all-pass stages, the feedback high-pass, the input level meter, the
 // DIRT compressor and the output level meter share one loop so their recursions overlap.
 // Inlined into each build of the two callers below, so every build compiles it for its own instruction set.
-template <size_t numChannels>
+template <size_t numChannels, bool withDirt>
 __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (const Instances<numChannels>& dsps,
-                                                                     const Inputs<numChannels>& inputs, int numSamples)
+                                                                     const Inputs<numChannels>& inputs,
+                                                                     const Outputs<numChannels>& outputs, int numSamples)
 {
     auto buffers = [&dsps] (std::vector<float> EnvelopePhaserDsp::* member)
     {
@@ -628,7 +678,8 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
     const auto kB = readOnly (buffers (&EnvelopePhaserDsp::coefficientB));
     const auto kC = readOnly (buffers (&EnvelopePhaserDsp::coefficientC));
     const auto fb = readOnly (buffers (&EnvelopePhaserDsp::feedbackGainBuffer));
-    const auto clean = buffers (&EnvelopePhaserDsp::cleanBuffer);
+    // Without DIRT the clean signal is the output.
+    const auto clean = withDirt ? buffers (&EnvelopePhaserDsp::cleanBuffer) : outputs;
     const auto compressed = buffers (&EnvelopePhaserDsp::dirtyBuffer);
 
     using Value = ChannelValue<numChannels>;
@@ -680,14 +731,17 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
         feedback = load<numChannels> (fb, i) * d;
 
         store<numChannels> (y3, clean, i);
-        const Value squeezed = compressor.processAtRatioFour (y3);
-        store<numChannels> (squeezed, compressed, i);
-        FloatLanes measured;
-        if constexpr (numChannels == 1)
-            measured = meters.highPass (lanePair (y3, squeezed));
-        else
-            measured = meters.highPass (lowerHalves (y3, squeezed));
-        levelSums += measured * measured;
+        if constexpr (withDirt)
+        {
+            const Value squeezed = compressor.processAtRatioFour (y3);
+            store<numChannels> (squeezed, compressed, i);
+            FloatLanes measured;
+            if constexpr (numChannels == 1)
+                measured = meters.highPass (lanePair (y3, squeezed));
+            else
+                measured = meters.highPass (lowerHalves (y3, squeezed));
+            levelSums += measured * measured;
+        }
     }
 
     for (size_t c = 0; c < numChannels; ++c)
@@ -699,6 +753,8 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
         dsp.levelSumIn = levelSums[c];
         dsp.levelSumOut = levelSums[c + numChannels];
     }
+    if constexpr (! withDirt)
+        return;
     if constexpr (numChannels == 1)
     {
         storeLanes (meters, first.levelMeterFilterIn, first.levelMeterFilterOut, unused, unused);
@@ -712,15 +768,23 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
 }
 
 OVALMIST_SERIAL_LOOP
-void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, int numSamples)
+void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs,
+                                                const Outputs<1>& outputs, bool withDirt, int numSamples)
 {
-    runSerialLoop<1> (dsps, inputs, numSamples);
+    if (withDirt)
+        runSerialLoop<1, true> (dsps, inputs, outputs, numSamples);
+    else
+        runSerialLoop<1, false> (dsps, inputs, outputs, numSamples);
 }
 
 OVALMIST_SERIAL_LOOP
-void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, int numSamples)
+void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs,
+                                                const Outputs<2>& outputs, bool withDirt, int numSamples)
 {
-    runSerialLoop<2> (dsps, inputs, numSamples);
+    if (withDirt)
+        runSerialLoop<2, true> (dsps, inputs, outputs, numSamples);
+    else
+        runSerialLoop<2, false> (dsps, inputs, outputs, numSamples);
 }
 
 // Make-up gain, saturation with decimation and bit reduction, into the low-pass's input per sample.

@@ -71,6 +71,9 @@ public:
 
     static constexpr std::array<float, 5> vowelPositions { 0.85f, 0.45f, 0.15f, 0.55f, 0.25f };
 
+    /** Which instruction-set build of the dispatched loops runs on this processor, for benchmarks. */
+    static const char* instructionSetBuilds();
+
     /** tanh within a few float ulps, without branches or calls, so block loops vectorise. */
     static float hyperbolicTangent (float z) noexcept;
 
@@ -135,10 +138,15 @@ private:
     template <size_t numChannels>
     static void processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
                               const Outputs<numChannels>& outputs, int numSamples, int sampleOffset);
-    template <size_t numChannels>
-    static void runSerialLoop (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, int numSamples);
-    static void runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, int numSamples);
-    static void runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, int numSamples);
+    // The serial loop writes the clean signal to the outputs when the DIRT path does not run, and
+    // to the clean buffers, beside the compressed signal, when it does.
+    template <size_t numChannels, bool withDirt>
+    static void runSerialLoop (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
+                               const Outputs<numChannels>& outputs, int numSamples);
+    static void runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, const Outputs<1>& outputs,
+                                        bool withDirt, int numSamples);
+    static void runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, const Outputs<2>& outputs,
+                                        bool withDirt, int numSamples);
     template <size_t numChannels>
     static void runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples);
 
@@ -147,6 +155,8 @@ private:
     void computePositions (const float* input, int numSamples, int sampleOffset);
     void computeCoefficients (int numSamples);
     void prepareDirt (int numSamples);
+    bool isDirtIdle() const noexcept;
+    void resetDirt();
     void finishChunk (float* output, int numSamples);
     void setWetProportion (float proportion);
     float nextRandom();
@@ -160,6 +170,9 @@ private:
     double beatsPerSample = 0.0;
     float attackCoefficient = 0.99f;
     float releaseCoefficient = 0.999f;
+    // The settings the cached coefficients were worked out for; -1 when none yet.
+    float attackMsInUse = -1.0f, releaseMsInUse = -1.0f, feedbackCutoffInUse = -1.0f;
+    float feedbackHighPassG = 0.0f;
     bool wasPlaying = false;
     int capacity = 0;
     float channelOffset = 0.0f;
@@ -179,6 +192,7 @@ private:
 
     static constexpr float driftRate = 0.35f;
     float dirtAmount = -1.0f;
+    bool dirtRestartPending = false; // the DIRT path sat idle and starts afresh when it runs again
     float levelSumIn = 0.0f, levelSumOut = 0.0f;
     float smoothedInputLevel = 0.0f, smoothedOutputLevel = 0.0f;
     float bitDepth = 16.0f;

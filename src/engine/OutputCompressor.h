@@ -25,4 +25,5 @@ public:
 
 private:
     PeakCompressor outputCompressorLeft, outputCompressorRight;
+    float amountInUse = -1.0f; // the amount the compressors are set for; -1 before the first block
 };

@@ -23,6 +23,19 @@ public:
         return envelope < threshold ? x : x * std::pow (envelope * thresholdInverse, gainExponent);
     }
 
+    /** The envelope step of process alone, returning the new envelope. */
+    float followEnvelope (float x) noexcept
+    {
+        const float level = std::abs (x);
+        const float cte = level > envelope ? attackCte : releaseCte;
+        envelope = level + cte * (envelope - level);
+        return envelope;
+    }
+
+    float getThreshold() const noexcept { return threshold; }
+    float getThresholdInverse() const noexcept { return thresholdInverse; }
+    float getGainExponent() const noexcept { return gainExponent; }
+
     /** process for a ratio of 4, where the gain (envelope / threshold)^-3/4 is 1 / (sqrt v sqrt sqrt v):
         correctly rounded square roots instead of powf, equal to it within a few float ulps. */
     float processAtRatioFour (float x) noexcept

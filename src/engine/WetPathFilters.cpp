@@ -2,10 +2,12 @@
 
 namespace
 {
-// One step of a second-order section, with the arithmetic of juce::dsp::IIR::Filter::processSample.
-inline float runBiquad (const float* c, float& s1, float& s2, float x) noexcept
+// One step of a second-order section, with the arithmetic of juce::dsp::IIR::Filter::processSample,
+// on one channel (float) or on both in lanes 0 and 1 (FloatLanes).
+template <typename Value>
+inline Value runBiquad (const float* c, Value& s1, Value& s2, Value x) noexcept
 {
-    const float out = (c[0] * x) + s1;
+    const Value out = (c[0] * x) + s1;
     s1 = (c[1] * x) - (c[3] * out) + s2;
     s2 = (c[2] * x) - (c[4] * out);
     return out;
@@ -48,25 +50,48 @@ void WetPathFilters::setCutoffs (float highPassHz, float lowPassHz)
 
 void WetPathFilters::process (float* left, float* right, int numSamples) noexcept
 {
-    // Both channels and both filters in one loop, so the four recursions overlap.
+    if (highPassActive && lowPassActive)
+        run<true, true> (left, right, numSamples);
+    else if (highPassActive)
+        run<true, false> (left, right, numSamples);
+    else if (lowPassActive)
+        run<false, true> (left, right, numSamples);
+}
+
+// Both filters of a channel in one loop, and two channels in SIMD lanes, so the recursions overlap.
+template <bool useHighPass, bool useLowPass>
+void WetPathFilters::run (float* left, float* right, int numSamples) noexcept
+{
     const float* highPass = highPassCoefficients->getRawCoefficients();
     const float* lowPass = lowPassCoefficients->getRawCoefficients();
     auto& [hpLeft, hpRight, lpLeft, lpRight] = states;
-    const bool useHighPass = highPassActive, useLowPass = lowPassActive;
 
-    auto filterSample = [&] (float x, BiquadState& highPassState, BiquadState& lowPassState)
+    auto filter = [&] (auto x, auto& hp1, auto& hp2, auto& lp1, auto& lp2)
     {
-        if (useHighPass)
-            x = runBiquad (highPass, highPassState.s1, highPassState.s2, x);
-        if (useLowPass)
-            x = runBiquad (lowPass, lowPassState.s1, lowPassState.s2, x);
+        if constexpr (useHighPass)
+            x = runBiquad (highPass, hp1, hp2, x);
+        if constexpr (useLowPass)
+            x = runBiquad (lowPass, lp1, lp2, x);
         return x;
     };
 
+    if (right == nullptr)
+    {
+        for (int i = 0; i < numSamples; ++i)
+            left[i] = filter (left[i], hpLeft.s1, hpLeft.s2, lpLeft.s1, lpLeft.s2);
+        return;
+    }
+
+    FloatLanes hp1 = lanePair (hpLeft.s1, hpRight.s1), hp2 = lanePair (hpLeft.s2, hpRight.s2);
+    FloatLanes lp1 = lanePair (lpLeft.s1, lpRight.s1), lp2 = lanePair (lpLeft.s2, lpRight.s2);
     for (int i = 0; i < numSamples; ++i)
     {
-        left[i] = filterSample (left[i], hpLeft, lpLeft);
-        if (right != nullptr)
-            right[i] = filterSample (right[i], hpRight, lpRight);
+        const FloatLanes y = filter (lanePair (left[i], right[i]), hp1, hp2, lp1, lp2);
+        left[i] = y[0];
+        right[i] = y[1];
     }
+    hpLeft = { hp1[0], hp2[0] };
+    hpRight = { hp1[1], hp2[1] };
+    lpLeft = { lp1[0], lp2[0] };
+    lpRight = { lp1[1], lp2[1] };
 }

@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include "engine/FloatLanes.h"
+
 #include <array>
 
 /** The wet path's second-order Butterworth high-pass and low-pass on both channels. Each filter is
@@ -30,6 +32,9 @@ public:
     static constexpr float lowPassRetuneHz = 5.0f;
 
 private:
+    template <bool useHighPass, bool useLowPass>
+    void run (float* left, float* right, int numSamples) noexcept;
+
     struct BiquadState
     {
         float s1 = 0.0f, s2 = 0.0f;

@@ -1,0 +1,16 @@
+#pragma once
+
+// Block passes whose loops vectorise also get an AVX2 build, chosen when the library loads on
+// processors that have it. The serial loop gains from three-operand instructions too, and from
+// AVX-512's 32 registers, which keep all its state out of memory. None of them enables FMA, so
+// the arithmetic per element is the same in every build.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+ #define OVALMIST_WIDE_VECTOR_PASS __attribute__ ((target_clones ("avx2", "default")))
+ #define OVALMIST_SERIAL_LOOP __attribute__ ((target_clones ("avx512f", "avx2", "default")))
+#else
+ #define OVALMIST_WIDE_VECTOR_PASS
+ #define OVALMIST_SERIAL_LOOP
+#endif
+
+// The sources that use these are compiled with -ffp-contract=off (see CMakeLists.txt), so no build
+// fuses a multiply and an add that the others round separately.
