@@ -414,7 +414,7 @@ TEST (EnvelopePhaserDsp, DirtTurnedOnAgainStartsFromRest)
     Settings dirty = clean;
     dirty.dirt = 100.0f;
 
-    const auto in = noise ((int) (3 * rate), 0.5f, 11);
+    const auto in = noiseSamples ((int) (3 * rate), 0.5f, 11);
     const int third = (int) rate;
     auto segment = [&in] (int from, int to) { return std::vector<float> (in.begin() + from, in.begin() + to); };
 
