@@ -5,6 +5,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/PluginProcessor.h"
 
 #include "ConsoleProgressBar.h"
@@ -927,6 +930,35 @@ TEST_F (RenderToolBinary, TempoAndPlayingAreAcceptedAndAProgressBarNeedsATermina
     EXPECT_TRUE (result.out.contains ("8.000 s stereo at 44100 Hz")) << result.out;
     EXPECT_TRUE (result.out.contains ("x real time")) << result.out;
     EXPECT_TRUE (bitIdentical (readWav (scratch.file ("out.wav")).buffer, readWav (scratch.file ("long.wav")).buffer));
+}
+
+// Ten NaN or infinite samples at 1 s in 3 s of sine, at default settings: they are silence to the
+// plug-in, so the output is exactly that of the same file with ten zeros there.
+TEST_F (RenderToolBinary, NanOrInfiniteInputSamplesComeOutAsAfterSilence)
+{
+    const double rate = 44100.0;
+    juce::AudioBuffer<float> clean (1, 3 * (int) rate);
+    for (int i = 0; i < clean.getNumSamples(); ++i)
+        clean.setSample (0, i, 0.5f * (float) std::sin (juce::MathConstants<double>::twoPi * 440.0 * i / rate));
+    for (int i = (int) rate; i < (int) rate + 10; ++i)
+        clean.setSample (0, i, 0.0f);
+    writeWav (scratch.file ("zeros.wav"), clean, rate);
+    ASSERT_EQ (run ({ path ("zeros.wav"), path ("zeros-out.wav") }).exitCode, 0);
+    const auto expected = readWav (scratch.file ("zeros-out.wav")).buffer;
+
+    for (const float bad : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() })
+    {
+        auto damaged = clean;
+        for (int i = (int) rate; i < (int) rate + 10; ++i)
+            damaged.setSample (0, i, bad);
+        writeWav (scratch.file ("bad.wav"), damaged, rate);
+        ASSERT_FALSE (std::isfinite (readWav (scratch.file ("bad.wav")).buffer.getSample (0, (int) rate + 5)));
+
+        const auto result = run ({ path ("bad.wav"), path ("bad-out.wav") });
+        ASSERT_EQ (result.exitCode, 0) << result.err;
+        const auto output = readWav (scratch.file ("bad-out.wav")).buffer;
+        EXPECT_TRUE (bitIdentical (output, expected)) << "input " << bad;
+    }
 }
 
 TEST_F (RenderToolBinary, ReadsAiffAndFlacInput)

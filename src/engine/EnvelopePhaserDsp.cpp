@@ -8,7 +8,9 @@
 // processors that have it. The serial loop gains from three-operand instructions too, and from
 // AVX-512's 32 registers, which keep all its state out of memory. None of them enables FMA, so
 // the arithmetic per element is the same in every build.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+// Clang wants the attribute on the first declaration, which is in the header; its builds (the
+// sanitizer and fuzz builds) take the single default version.
+#if defined(__GNUC__) && ! defined(__clang__) && defined(__x86_64__) && defined(__linux__)
  #define OVALMIST_WIDE_VECTOR_PASS __attribute__ ((target_clones ("avx2", "default")))
  #define OVALMIST_SERIAL_LOOP __attribute__ ((target_clones ("avx512f", "avx2", "default")))
 #else
@@ -208,6 +210,29 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
         buffer->assign ((size_t) capacity, 0.0f);
     // One more slot: the held values of a block follow the one held from before it.
     dirtyBuffer.assign ((size_t) capacity + 1, 0.0f);
+}
+
+void EnvelopePhaserDsp::reset()
+{
+    allpassStages.fill (0.0f);
+    feedbackHighPassState = 0.0f;
+    feedbackState = 0.0f;
+    envelopeLevel = 0.0f;
+
+    dryWetMixer.reset();
+    wetRampRemaining = 0;
+    dirtCompressor.reset();
+    dirtLowPass.reset();
+    levelMeterFilterIn.reset();
+    levelMeterFilterOut.reset();
+    levelSumIn = levelSumOut = 0.0f;
+    smoothedInputLevel = smoothedOutputLevel = 0.0f;
+    heldSample = 0.0f;
+    holdCounter = 0;
+
+    for (auto* smoother : { &feedbackSmoother, &manualSmoother, &driftSmoother, &dirtMixSmoother, &vowelSmoother })
+        smoother->setCurrentAndTargetValue (smoother->getTargetValue());
+    makeupSmoother.setCurrentAndTargetValue (1.0f);
 }
 
 void EnvelopePhaserDsp::setCompressorAmount (float amount)

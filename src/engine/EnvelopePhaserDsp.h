@@ -19,6 +19,9 @@ public:
     EnvelopePhaserDsp();
 
     void prepare (double sampleRate, int blockSize);
+    /** Brings every running state to rest, as after a long silence, keeping the settings and the
+        oscillator phases. Safe on the audio thread (no allocation) once prepared. */
+    void reset();
     void setCompressorAmount (float amount);
     void processBlock (const float* input, float* output, int numSamples, float channel);
 

@@ -1,5 +1,7 @@
 #include "engine/PluginProcessor.h"
 
+#include "engine/NonFiniteGuard.h"
+
 namespace
 {
 using Apvts = juce::AudioProcessorValueTreeState;
@@ -129,15 +131,19 @@ MiregliderAudioProcessor::MiregliderAudioProcessor()
       presetManager (*this, apvts)
 {
     raw = std::make_unique<RawParameters> (apvts);
+    deferredControlValues.fill (-1);
     loadMidiMappingsFromFile();
     undoManager.setMaxNumberOfStoredUnits (30, 30);
+    // Picks up learns completed on the audio thread, which must not post messages itself (posting
+    // takes the message queue's lock and may allocate).
+    startTimer (10);
 }
 
 MiregliderAudioProcessor::~MiregliderAudioProcessor()
 {
     // A learn captured just before the instance goes must still reach the mapping file; its callback
     // belongs to an editor that is already gone.
-    cancelPendingUpdate();
+    stopTimer();
     if (learnedController.exchange (-1) >= 0)
         saveMidiMappingsToFile();
 }
@@ -193,12 +199,16 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
 {
     juce::ScopedNoDenormals noDenormals;
 
+    applyDeferredControlChanges();
     for (const auto metadata : midiMessages)
     {
         const auto message = metadata.getMessage();
         if (message.isController())
             handleControlChange (message.getControllerNumber(), message.getControllerValue());
     }
+
+    // NaN or infinity from the host becomes silence before any state sees it.
+    NonFiniteGuard::silenceNonFinite (buffer, buffer.getNumSamples());
 
     // A host may send more samples than it announced; such a block runs in slices that fit the
     // buffers sized in prepareToPlay, and the meters show the loudest slice.
@@ -208,7 +218,7 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
 
     if (buffer.getNumSamples() <= capacity)
     {
-        processSlice (buffer, 0);
+        processGuardedSlice (buffer, 0);
         return;
     }
 
@@ -217,7 +227,7 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     {
         juce::AudioBuffer<float> slice (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start,
                                         juce::jmin (capacity, buffer.getNumSamples() - start));
-        processSlice (slice, start);
+        processGuardedSlice (slice, start);
 
         const float sliceLevels[] { inputLevelLeft.load(), inputLevelRight.load(), outputLevelLeft.load(), outputLevelRight.load() };
         for (int i = 0; i < 4; ++i)
@@ -227,6 +237,38 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     inputLevelRight.store (levels[1]);
     outputLevelLeft.store (levels[2]);
     outputLevelRight.store (levels[3]);
+}
+
+void MiregliderAudioProcessor::processGuardedSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock)
+{
+    processSlice (buffer, offsetInBlock);
+
+    // Finite input can still overflow a state (a sample near the float limit, times the gains).
+    // Such a slice leaves as silence, and the chain starts again from rest.
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+    {
+        if (! NonFiniteGuard::allFinite (buffer.getReadPointer (channel), buffer.getNumSamples()))
+        {
+            buffer.clear();
+            resetSignalState();
+            outputLevelLeft.store (0.0f);
+            outputLevelRight.store (0.0f);
+            // The input trim itself may have overflowed: the input meters show the largest level.
+            for (auto* level : { &inputLevelLeft, &inputLevelRight })
+                if (! std::isfinite (level->load()))
+                    level->store (std::numeric_limits<float>::max());
+            return;
+        }
+    }
+}
+
+void MiregliderAudioProcessor::resetSignalState()
+{
+    phaserLeft.reset();
+    phaserRight.reset();
+    filterStates = {};
+    outputCompressorLeft.reset();
+    outputCompressorRight.reset();
 }
 
 void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock)
@@ -410,6 +452,15 @@ void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeIn
 
     auto newState = juce::ValueTree::fromXml (*xml);
 
+    // A value that is not a finite number ("nan", "inf" in a damaged block) keeps the current value;
+    // the framework would pass it straight into the parameter and on into the signal chain.
+    for (auto child : newState)
+    {
+        if (child.hasType ("PARAM") && ! std::isfinite ((double) child.getProperty ("value")))
+            if (const auto* current = apvts.getRawParameterValue (child.getProperty ("id").toString()))
+                child.setProperty ("value", current->load(), nullptr);
+    }
+
     // A parameter the block does not list keeps its current value (the framework alone would reset it).
     for (const auto* parameter : getParameters())
     {
@@ -514,7 +565,30 @@ void MiregliderAudioProcessor::startMidiLearn (const juce::String& parameterId, 
     const juce::ScopedLock lock (midiMappingLock);
     midiLearnParamId = parameterId;
     onMidiLearned = std::move (callback);
+    prepareLearnStorage();
     midiLearnActive.store (true);
+}
+
+void MiregliderAudioProcessor::prepareLearnStorage()
+{
+    if (spareParameterNode.empty())
+    {
+        std::map<juce::String, int> scratch { { {}, 0 } };
+        spareParameterNode = scratch.extract (scratch.begin());
+    }
+    spareParameterNode.key() = midiLearnParamId;
+
+    if (spareControllerNode.empty())
+    {
+        std::map<int, juce::StringArray> scratch { { 0, {} } };
+        spareControllerNode = scratch.extract (scratch.begin());
+    }
+    spareControllerNode.mapped().clear();
+    spareControllerNode.mapped().ensureStorageAllocated (1);
+
+    // Room for one more name on every controller, whichever one the capture meets.
+    for (auto& [controller, ids] : ccToParams)
+        ids.ensureStorageAllocated (ids.size() + 1);
 }
 
 void MiregliderAudioProcessor::cancelMidiLearn()
@@ -527,20 +601,46 @@ void MiregliderAudioProcessor::cancelMidiLearn()
 
 void MiregliderAudioProcessor::handleControlChange (int controller, int value)
 {
+    const juce::ScopedTryLock lock (midiMappingLock);
+    if (! lock.isLocked())
+    {
+        // The message thread is changing the tables; this value follows in a later block.
+        deferredControlValues[(size_t) controller] = value;
+        hasDeferredControlChanges = true;
+        return;
+    }
+    applyControlChange (controller, value);
+}
+
+void MiregliderAudioProcessor::applyDeferredControlChanges()
+{
+    if (! hasDeferredControlChanges)
+        return;
+
+    const juce::ScopedTryLock lock (midiMappingLock);
+    if (! lock.isLocked())
+        return;
+
+    hasDeferredControlChanges = false;
+    for (int controller = 0; controller < (int) deferredControlValues.size(); ++controller)
+        if (const int value = std::exchange (deferredControlValues[(size_t) controller], -1); value >= 0)
+            applyControlChange (controller, value);
+}
+
+// Called with midiMappingLock held.
+void MiregliderAudioProcessor::applyControlChange (int controller, int value)
+{
     if (midiLearnActive.load() && captureMidiLearn (controller))
         return;
 
     const float normalised = (float) value / 127.0f;
 
     bool mapped = false;
+    if (auto list = ccToParams.find (controller); list != ccToParams.end())
     {
-        const juce::ScopedLock lock (midiMappingLock);
-        if (auto list = ccToParams.find (controller); list != ccToParams.end())
-        {
-            mapped = true;
-            for (const auto& id : list->second)
-                applyNormalisedValue (id, normalised);
-        }
+        mapped = true;
+        for (const auto& id : list->second)
+            applyNormalisedValue (id, normalised);
     }
 
     if (! mapped && controller == 1)
@@ -554,13 +654,10 @@ void MiregliderAudioProcessor::handleControlChange (int controller, int value)
     }
 }
 
+// Called with midiMappingLock held, on the audio thread: it only relinks the entries that
+// startMidiLearn made, so nothing is allocated here.
 bool MiregliderAudioProcessor::captureMidiLearn (int controller)
 {
-    // Checked again under the lock: the editor may have cancelled the learn in the meantime.
-    const juce::ScopedLock lock (midiMappingLock);
-    if (! midiLearnActive.load())
-        return false;
-
     const auto id = midiLearnParamId;
     if (id.isEmpty())
         return true;
@@ -571,16 +668,30 @@ bool MiregliderAudioProcessor::captureMidiLearn (int controller)
         {
             list->second.removeString (id);
             if (list->second.isEmpty())
-                ccToParams.erase (list);
+                retiredControllerNode = ccToParams.extract (list);
         }
+        previous->second = controller;
     }
-    paramToCc[id] = controller;
-    ccToParams[controller].add (id);
+    else if (! spareParameterNode.empty())
+    {
+        spareParameterNode.mapped() = controller;
+        paramToCc.insert (std::move (spareParameterNode));
+    }
+
+    if (auto list = ccToParams.find (controller); list != ccToParams.end())
+    {
+        list->second.add (id);
+    }
+    else if (! spareControllerNode.empty())
+    {
+        spareControllerNode.key() = controller;
+        spareControllerNode.mapped().add (id);
+        ccToParams.insert (std::move (spareControllerNode));
+    }
 
     learnedCallback = std::exchange (onMidiLearned, nullptr);
     midiLearnActive.store (false);
     learnedController.store (controller);
-    triggerAsyncUpdate();
     return true;
 }
 
@@ -590,7 +701,7 @@ void MiregliderAudioProcessor::applyNormalisedValue (juce::StringRef parameterId
         parameter->setValueNotifyingHost (normalised);
 }
 
-void MiregliderAudioProcessor::handleAsyncUpdate()
+void MiregliderAudioProcessor::timerCallback()
 {
     const int controller = learnedController.exchange (-1);
     if (controller < 0)
@@ -599,9 +710,11 @@ void MiregliderAudioProcessor::handleAsyncUpdate()
     saveMidiMappingsToFile();
 
     std::function<void (int)> callback;
+    std::map<int, juce::StringArray>::node_type retired;
     {
         const juce::ScopedLock lock (midiMappingLock);
         callback = std::exchange (learnedCallback, nullptr);
+        retired = std::move (retiredControllerNode);
     }
     if (callback)
         callback (controller);

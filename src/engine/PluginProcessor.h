@@ -2,6 +2,7 @@
 
 #include <JuceHeader.h>
 
+#include <array>
 #include <atomic>
 #include <map>
 
@@ -11,7 +12,7 @@
 
 /** The plug-in: parameters, signal chain, state block and MIDI CC mapping. */
 class MiregliderAudioProcessor : public juce::AudioProcessor,
-                                 private juce::AsyncUpdater
+                                 private juce::Timer
 {
 public:
     MiregliderAudioProcessor();
@@ -75,11 +76,16 @@ public:
 private:
     struct RawParameters;
 
+    void processGuardedSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock);
     void processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock);
+    void resetSignalState();
     void handleControlChange (int controller, int value);
+    void applyControlChange (int controller, int value);
+    void applyDeferredControlChanges();
     bool captureMidiLearn (int controller);
+    void prepareLearnStorage();
     void applyNormalisedValue (juce::StringRef parameterId, float normalised);
-    void handleAsyncUpdate() override;
+    void timerCallback() override;
     void updateFilterCoefficients (float highPassFrequency, float lowPassFrequency);
 
     // Wet-path Butterworth filters: the framework's coefficients (shared by both channels) and
@@ -94,9 +100,19 @@ private:
     juce::AudioBuffer<float> dryBuffer;
     std::unique_ptr<RawParameters> raw;
 
-    // A learn completed on the audio thread; the file write and callback follow on the message thread.
+    // A learn completed on the audio thread; the message thread's timer writes the file and calls back.
     std::function<void (int)> learnedCallback; // guarded by midiMappingLock
     std::atomic<int> learnedController { -1 };
+
+    // The audio thread never waits for midiMappingLock: a control change that finds it held is kept
+    // here (latest value per controller) and applied in a later block.
+    std::array<int, 128> deferredControlValues;
+    bool hasDeferredControlChanges = false;
+
+    // Table entries made on the message thread when a learn starts, so that the capture on the audio
+    // thread only links them in; a list it empties waits in retiredControllerNode for the message thread.
+    std::map<juce::String, int>::node_type spareParameterNode;
+    std::map<int, juce::StringArray>::node_type spareControllerNode, retiredControllerNode;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MiregliderAudioProcessor)
 };
