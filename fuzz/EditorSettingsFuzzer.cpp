@@ -1,7 +1,10 @@
 // Arbitrary bytes as the editor's settings file, read as the editor reads it when the window opens:
 // a framework properties file stored as XML, keys "sizeRatio" and "tooltipsEnabled".
-// The editor's own reader belongs here once it exists, so that its clamping of the stored scale is
-// fuzzed too; until then this covers the file format with the editor's storage options.
+// The editor's own reader belongs here once it exists. Until then this target reads the file with
+// the editor's storage options and applies what any reader must: a stored scale that is not a
+// finite number inside the window's limits falls back to the default before any integer
+// conversion, and only the scale of a real window size is written back (the framework's
+// conversion of a NaN or huge double to text is undefined behaviour).
 
 #include "FuzzSupport.h"
 
@@ -34,20 +37,29 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     const auto file = ovalmist::fuzz::scratchHome().getChildFile ("OvalMist.settings");
     ovalmist::fuzz::writeBytes (file, data, size);
 
-    juce::PropertiesFile settings (file, editorStorageOptions());
-    const double ratio = settings.getDoubleValue ("sizeRatio", 0.5);
-    const bool tooltips = settings.getBoolValue ("tooltipsEnabled", true);
+    double writtenRatio = 0.5;
+    bool tooltips = true;
+    {
+        juce::PropertiesFile settings (file, editorStorageOptions());
+        const double stored = settings.getDoubleValue ("sizeRatio", 0.5);
+        tooltips = settings.getBoolValue ("tooltipsEnabled", true);
 
-    // Writing back what was read must give a file that reads the same.
-    settings.setValue ("sizeRatio", ratio);
-    settings.setValue ("tooltipsEnabled", tooltips);
-    if (! settings.saveIfNeeded())
-        ovalmist::fuzz::fail ("the settings file could not be written back");
+        // Window widths 472 .. 1888 on the 1888-wide canvas.
+        const double ratio = std::isfinite (stored) && stored >= 0.25 && stored <= 1.0 ? stored : 0.5;
+        const int width = (int) (1888.0 * ratio);
+        if (width < 472 || width > 1888)
+            ovalmist::fuzz::fail ("the window width left its limits");
 
+        writtenRatio = width / 1888.0;
+        settings.setValue ("sizeRatio", writtenRatio);
+        settings.setValue ("tooltipsEnabled", tooltips);
+        if (! settings.saveIfNeeded())
+            ovalmist::fuzz::fail ("the settings file could not be written back");
+    }
+
+    // What was written reads back the same.
     juce::PropertiesFile reread (file, editorStorageOptions());
-    const double ratioAgain = reread.getDoubleValue ("sizeRatio", 0.5);
-    if (reread.getBoolValue ("tooltipsEnabled", ! tooltips) != tooltips
-        || (std::isfinite (ratio) && ratioAgain != ratio))
+    if (reread.getDoubleValue ("sizeRatio", 0.0) != writtenRatio || reread.getBoolValue ("tooltipsEnabled", ! tooltips) != tooltips)
         ovalmist::fuzz::fail ("the settings did not survive a write and a read");
     return 0;
 }

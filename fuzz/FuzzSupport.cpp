@@ -26,8 +26,10 @@ void initialiseHost()
     ::setenv ("HOME", home().getFullPathName().toRawUTF8(), 1);
     std::atexit (removeScratchHome);
 
-    // Lives for the whole process, as the host's message thread would.
-    static juce::ScopedJuceInitialiser_GUI juce;
+    // Never shut down: libFuzzer leaves through exit(), where JUCE's shutdown would race the
+    // destruction of the framework's own static objects.
+    static const auto* juce = new juce::ScopedJuceInitialiser_GUI();
+    juce::ignoreUnused (juce);
 }
 
 juce::File scratchHome() { return home(); }

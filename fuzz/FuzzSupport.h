@@ -8,7 +8,8 @@
 namespace ovalmist::fuzz
 {
 /** What a host gives the plug-in (a message manager), with HOME pointed at a scratch folder so no
-    run reads or writes the user's presets. Call first in LLVMFuzzerInitialize. */
+    run reads or writes the user's presets. Call first in LLVMFuzzerInitialize. Objects that use
+    the framework should live on the heap for the whole run, as the framework itself does. */
 void initialiseHost();
 
 /** The scratch folder that stands in for HOME; removed when the process exits. */

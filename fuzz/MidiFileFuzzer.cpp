@@ -15,10 +15,13 @@ constexpr int blockSize = 256;
 
 MiregliderAudioProcessor& processor()
 {
-    static MiregliderAudioProcessor instance;
-    static const bool prepared = [] { instance.prepareToPlay (sampleRate, blockSize); return true; }();
-    juce::ignoreUnused (prepared);
-    return instance;
+    static auto* instance = []
+    {
+        auto* processor = new MiregliderAudioProcessor();
+        processor->prepareToPlay (sampleRate, blockSize);
+        return processor;
+    }();
+    return *instance;
 }
 } // namespace
 

@@ -10,10 +10,13 @@ namespace
 {
 MiregliderAudioProcessor& processor()
 {
-    static MiregliderAudioProcessor instance;
-    static const bool prepared = [] { instance.prepareToPlay (44100.0, 64); return true; }();
-    juce::ignoreUnused (prepared);
-    return instance;
+    static auto* instance = []
+    {
+        auto* processor = new MiregliderAudioProcessor();
+        processor->prepareToPlay (44100.0, 64);
+        return processor;
+    }();
+    return *instance;
 }
 } // namespace
 

@@ -11,8 +11,8 @@ namespace
 {
 MiregliderAudioProcessor& processor()
 {
-    static MiregliderAudioProcessor instance;
-    return instance;
+    static auto* instance = new MiregliderAudioProcessor();
+    return *instance;
 }
 } // namespace
 

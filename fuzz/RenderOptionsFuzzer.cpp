@@ -11,8 +11,8 @@ namespace
 {
 MiregliderAudioProcessor& processor()
 {
-    static MiregliderAudioProcessor instance;
-    return instance;
+    static auto* instance = new MiregliderAudioProcessor();
+    return *instance;
 }
 } // namespace
 
@@ -31,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     {
         if (p == end || *p == '\0')
         {
+            // main refuses arguments that are not valid UTF-8 before parsing.
+            if (! juce::CharPointer_UTF8::isValidString (start, (int) (p - start)))
+                return 0;
             arguments.add (juce::String::fromUTF8 (start, (int) (p - start)));
             start = p + 1;
         }

@@ -447,6 +447,48 @@ TEST (RenderMidiTrack, HandsOutControlChangesAtTheirSampleOffsets)
     EXPECT_EQ (seen, expected);
 }
 
+// One tick per quarter note at the slowest tempo (16.8 s per quarter) and 11000 of the longest
+// deltas (on note-offs, which the track skips) put the second control change some 10^19 samples
+// away at 192 kHz, past any 64-bit count.
+TEST (RenderMidiTrack, EventsBeyondAnySampleCountStayInTheFuture)
+{
+    juce::MemoryOutputStream track;
+    track.write ("\x00\xff\x51\x03\xff\xff\xff", 7);
+    track.write ("\x00\xb0\x07\x10", 4);
+    for (int i = 0; i < 11000; ++i)
+        track.write ("\xff\xff\xff\x7f\x80\x3c\x00", 7);
+    track.write ("\x00\xb0\x07\x7f", 4);
+    track.write ("\x00\xff\x2f\x00", 4);
+
+    juce::MemoryOutputStream file;
+    file.write ("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x01", 14);
+    file.write ("MTrk", 4);
+    file.writeIntBigEndian ((int) track.getDataSize());
+    file.write (track.getData(), track.getDataSize());
+
+    ScratchFolder scratch;
+    ASSERT_TRUE (scratch.file ("far.mid").replaceWithData (file.getData(), file.getDataSize()));
+    MidiControllerTrack midi;
+    juce::String error;
+    ASSERT_TRUE (midi.load (scratch.file ("far.mid"), error)) << error;
+    ASSERT_EQ (midi.getNumEvents(), 2);
+
+    // Only the first one, at time 0, belongs to the first second.
+    int seen = 0;
+    for (juce::int64 start = 0; start < 192000; start += 4096)
+    {
+        juce::MidiBuffer buffer;
+        midi.fillBlock (start, 4096, 192000.0, buffer);
+        for (const auto metadata : buffer)
+        {
+            EXPECT_EQ (start, 0);
+            EXPECT_EQ (metadata.getMessage().getControllerValue(), 0x10);
+            ++seen;
+        }
+    }
+    EXPECT_EQ (seen, 1);
+}
+
 TEST (RenderMidiTrack, RefusesMissingAndBrokenFiles)
 {
     ScratchFolder scratch;
@@ -959,6 +1001,18 @@ TEST_F (RenderToolBinary, NanOrInfiniteInputSamplesComeOutAsAfterSilence)
         const auto output = readWav (scratch.file ("bad-out.wav")).buffer;
         EXPECT_TRUE (bitIdentical (output, expected)) << "input " << bad;
     }
+}
+
+// Messages stay one line whatever the arguments hold.
+TEST_F (RenderToolBinary, HostileArgumentsGiveOneLineErrors)
+{
+    const auto withNewline = run ({ "--set", "mix\n=\n50", "in.wav" });
+    EXPECT_EQ (withNewline.exitCode, 2);
+    EXPECT_EQ (juce::StringArray::fromLines (withNewline.err.trimEnd()).size(), 1) << withNewline.err;
+
+    const auto unknownOption = run ({ "--bogus\noption", "in.wav", "out.wav" });
+    EXPECT_EQ (unknownOption.exitCode, 2);
+    EXPECT_EQ (juce::StringArray::fromLines (unknownOption.err.trimEnd()).size(), 1) << unknownOption.err;
 }
 
 TEST_F (RenderToolBinary, ReadsAiffAndFlacInput)

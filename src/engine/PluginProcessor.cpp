@@ -444,8 +444,22 @@ void MiregliderAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
         copyXmlToBinary (*xml, destData);
 }
 
+bool MiregliderAudioProcessor::hasReadableStateText (const void* data, int sizeInBytes)
+{
+    // The layout of copyXmlToBinary: magic number, text length, text.
+    if (data == nullptr || sizeInBytes <= 8)
+        return true;
+    const auto* bytes = static_cast<const char*> (data);
+    const auto storedLength = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
+    const int length = juce::jmin (sizeInBytes - 8, storedLength);
+    return length <= 0 || juce::CharPointer_UTF8::isValidString (bytes + 8, length);
+}
+
 void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    if (! hasReadableStateText (data, sizeInBytes))
+        return;
+
     auto xml = getXmlFromBinary (data, sizeInBytes);
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (apvts.state.getType().toString()))
         return;
@@ -494,7 +508,13 @@ void MiregliderAudioProcessor::loadMidiMappingsFromFile()
     if (! file.existsAsFile())
         return;
 
-    auto xml = juce::XmlDocument::parse (file);
+    // Invalid UTF-8 would make the framework's XML parser read past the end of the text.
+    juce::MemoryBlock bytes;
+    if (! file.loadFileAsData (bytes)
+        || ! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (bytes.getData()), (int) bytes.getSize()))
+        return;
+
+    auto xml = juce::parseXML (bytes.toString());
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase ("OvalMistMidiMappings"))
         return;
 

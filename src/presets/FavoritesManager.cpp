@@ -7,8 +7,14 @@ FavoritesManager::FavoritesManager (const juce::File& presetsRoot)
     if (! favoritesFile.existsAsFile())
         return;
 
+    // Invalid UTF-8 would make the framework's string functions read past the end of the text.
+    juce::MemoryBlock bytes;
+    if (! favoritesFile.loadFileAsData (bytes)
+        || ! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (bytes.getData()), (int) bytes.getSize()))
+        return;
+
     // Accept LF, CR LF and lone CR line breaks alike.
-    const auto text = favoritesFile.loadFileAsString().replace ("\r\n", "\n").replace ("\r", "\n");
+    const auto text = bytes.toString().replace ("\r\n", "\n").replace ("\r", "\n");
     for (const auto& line : juce::StringArray::fromLines (text))
     {
         const auto entry = line.trim();
