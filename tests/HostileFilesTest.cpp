@@ -63,16 +63,22 @@ TEST_F (HostileFilesTest, NonFiniteValuesInAStateKeepTheCurrentValues)
     EXPECT_NEAR (rawValue (*processor, "release"), 500.0f, 0.1f);
 }
 
-TEST_F (HostileFilesTest, AMappingFileWithInvalidUtf8IsIgnored)
+// Invalid UTF-8, and a NUL byte with invalid UTF-8 behind it (which made the parser loop).
+TEST_F (HostileFilesTest, AMappingFileWithInvalidUtf8OrANulByteIsIgnored)
 {
-    const auto bytes = regressionInput ("midi-mappings", "invalid-utf8-in-header.xml");
-    const auto file = MiregliderAudioProcessor::getMidiMappingsFile();
-    ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
-    ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+    for (const auto* name : { "invalid-utf8-in-header.xml", "nul-then-invalid-utf8.xml" })
+    {
+        SCOPED_TRACE (name);
+        const auto bytes = regressionInput ("midi-mappings", name);
+        ASSERT_GT (bytes.getSize(), 0u);
+        const auto file = MiregliderAudioProcessor::getMidiMappingsFile();
+        ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+        ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
 
-    processor->loadMidiMappingsFromFile();
-    EXPECT_TRUE (processor->paramToCc.empty());
-    EXPECT_TRUE (processor->ccToParams.empty());
+        processor->loadMidiMappingsFromFile();
+        EXPECT_TRUE (processor->paramToCc.empty());
+        EXPECT_TRUE (processor->ccToParams.empty());
+    }
 }
 
 TEST_F (HostileFilesTest, AFavoritesFileWithInvalidUtf8IsIgnored)

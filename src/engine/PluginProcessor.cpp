@@ -1,6 +1,7 @@
 #include "engine/PluginProcessor.h"
 
 #include "engine/NonFiniteGuard.h"
+#include "engine/Utf8Text.h"
 
 namespace
 {
@@ -452,7 +453,7 @@ bool MiregliderAudioProcessor::hasReadableStateText (const void* data, int sizeI
     const auto* bytes = static_cast<const char*> (data);
     const auto storedLength = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
     const int length = juce::jmin (sizeInBytes - 8, storedLength);
-    return length <= 0 || juce::CharPointer_UTF8::isValidString (bytes + 8, length);
+    return length <= 0 || isCleanUtf8Text (bytes + 8, (std::size_t) length);
 }
 
 void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -508,10 +509,8 @@ void MiregliderAudioProcessor::loadMidiMappingsFromFile()
     if (! file.existsAsFile())
         return;
 
-    // Invalid UTF-8 would make the framework's XML parser read past the end of the text.
     juce::MemoryBlock bytes;
-    if (! file.loadFileAsData (bytes)
-        || ! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (bytes.getData()), (int) bytes.getSize()))
+    if (! file.loadFileAsData (bytes) || ! isCleanUtf8Text (bytes.getData(), bytes.getSize()))
         return;
 
     auto xml = juce::parseXML (bytes.toString());

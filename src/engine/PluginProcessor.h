@@ -44,8 +44,8 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
-    /** False when the XML text inside a state block is not valid UTF-8: the framework's XML parser
-        would read past the end of it, so such a block counts as malformed. */
+    /** False when the XML text inside a state block is not clean UTF-8 (see isCleanUtf8Text): the
+        framework's XML parser would read past the end of it, so such a block counts as malformed. */
     static bool hasReadableStateText (const void* data, int sizeInBytes);
 
     // MIDI CC mapping, shared with the editor's MIDI learn menu.

@@ -1,5 +1,7 @@
 #include "presets/FavoritesManager.h"
 
+#include "engine/Utf8Text.h"
+
 FavoritesManager::FavoritesManager (const juce::File& presetsRoot)
     : rootFolder (presetsRoot),
       favoritesFile (presetsRoot.getChildFile ("Favorites.txt"))
@@ -7,10 +9,8 @@ FavoritesManager::FavoritesManager (const juce::File& presetsRoot)
     if (! favoritesFile.existsAsFile())
         return;
 
-    // Invalid UTF-8 would make the framework's string functions read past the end of the text.
     juce::MemoryBlock bytes;
-    if (! favoritesFile.loadFileAsData (bytes)
-        || ! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (bytes.getData()), (int) bytes.getSize()))
+    if (! favoritesFile.loadFileAsData (bytes) || ! isCleanUtf8Text (bytes.getData(), bytes.getSize()))
         return;
 
     // Accept LF, CR LF and lone CR line breaks alike.

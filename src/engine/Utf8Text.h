@@ -1,0 +1,17 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <cstring>
+#include <limits>
+
+/** True when the bytes are valid UTF-8 without NUL bytes. That is the only text the framework's
+    string and XML functions read safely: on anything else they can run past its end or loop. */
+inline bool isCleanUtf8Text (const void* data, std::size_t size)
+{
+    if (size == 0)
+        return true;
+    if (data == nullptr || size > (std::size_t) std::numeric_limits<int>::max() || std::memchr (data, 0, size) != nullptr)
+        return false;
+    return juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data), (int) size);
+}
