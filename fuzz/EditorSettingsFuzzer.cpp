@@ -4,9 +4,13 @@
 // the editor's storage options and applies what any reader must: a stored scale that is not a
 // finite number inside the window's limits falls back to the default before any integer
 // conversion, and only the scale of a real window size is written back (the framework's
-// conversion of a NaN or huge double to text is undefined behaviour).
+// conversion of a NaN or huge double to text is undefined behaviour). A file that is not clean
+// UTF-8 is not handed to the framework at all (its XML parser runs past the end of such text or
+// loops): it counts as no settings and is replaced on the next save.
 
 #include "FuzzSupport.h"
+
+#include "engine/Utf8Text.h"
 
 #include <cmath>
 
@@ -36,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 {
     const auto file = ovalmist::fuzz::scratchHome().getChildFile ("OvalMist.settings");
     ovalmist::fuzz::writeBytes (file, data, size);
+    if (! isCleanUtf8Text (data, size))
+        file.deleteFile();
 
     double writtenRatio = 0.5;
     bool tooltips = true;

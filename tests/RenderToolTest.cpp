@@ -1010,6 +1010,10 @@ TEST_F (RenderToolBinary, HostileArgumentsGiveOneLineErrors)
     EXPECT_EQ (withNewline.exitCode, 2);
     EXPECT_EQ (juce::StringArray::fromLines (withNewline.err.trimEnd()).size(), 1) << withNewline.err;
 
+    const auto badValue = run ({ "--set", "mode=Envelope\r\nnext", "in.wav", "out.wav" });
+    EXPECT_EQ (badValue.exitCode, 2);
+    EXPECT_EQ (juce::StringArray::fromLines (badValue.err.trimEnd()).size(), 1) << badValue.err;
+
     const auto unknownOption = run ({ "--bogus\noption", "in.wav", "out.wav" });
     EXPECT_EQ (unknownOption.exitCode, 2);
     EXPECT_EQ (juce::StringArray::fromLines (unknownOption.err.trimEnd()).size(), 1) << unknownOption.err;
