@@ -608,6 +608,18 @@ void MiregliderAudioProcessor::prepareLearnStorage()
     // Room for one more name on every controller, whichever one the capture meets.
     for (auto& [controller, ids] : ccToParams)
         ids.ensureStorageAllocated (ids.size() + 1);
+
+    replacementControllerNode = {};
+    if (const auto previous = paramToCc.find (midiLearnParamId); previous != paramToCc.end())
+    {
+        if (const auto list = ccToParams.find (previous->second); list != ccToParams.end())
+        {
+            std::map<int, juce::StringArray> scratch { { previous->second, list->second } };
+            replacementControllerNode = scratch.extract (scratch.begin());
+            replacementControllerNode.mapped().removeString (midiLearnParamId);
+            replacementControllerNode.mapped().ensureStorageAllocated (list->second.size() + 1);
+        }
+    }
 }
 
 void MiregliderAudioProcessor::cancelMidiLearn()
@@ -685,9 +697,22 @@ bool MiregliderAudioProcessor::captureMidiLearn (int controller)
     {
         if (auto list = ccToParams.find (previous->second); list != ccToParams.end())
         {
-            list->second.removeString (id);
-            if (list->second.isEmpty())
+            const bool replacementFits = ! replacementControllerNode.empty()
+                                      && replacementControllerNode.key() == previous->second
+                                      && replacementControllerNode.mapped().size() + 1 == list->second.size();
+            if (replacementFits)
+            {
                 retiredControllerNode = ccToParams.extract (list);
+                if (! replacementControllerNode.mapped().isEmpty())
+                    ccToParams.insert (std::move (replacementControllerNode));
+            }
+            else
+            {
+                // The tables changed since the learn started; the message thread prepares nothing then.
+                list->second.removeString (id);
+                if (list->second.isEmpty())
+                    retiredControllerNode = ccToParams.extract (list);
+            }
         }
         previous->second = controller;
     }

@@ -117,6 +117,9 @@ private:
     // thread only links them in; a list it empties waits in retiredControllerNode for the message thread.
     std::map<juce::String, int>::node_type spareParameterNode;
     std::map<int, juce::StringArray>::node_type spareControllerNode, retiredControllerNode;
+    // The learning parameter's current controller list without it: removing a name on the audio
+    // thread would let the framework's array shrink its storage there.
+    std::map<int, juce::StringArray>::node_type replacementControllerNode;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MiregliderAudioProcessor)
 };
