@@ -5,8 +5,9 @@
 // finite number inside the window's limits falls back to the default before any integer
 // conversion, and only the scale of a real window size is written back (the framework's
 // conversion of a NaN or huge double to text is undefined behaviour). A file that is not clean
-// UTF-8 is not handed to the framework at all (its XML parser runs past the end of such text or
-// loops): it counts as no settings and is replaced on the next save.
+// UTF-8, or holds a processing instruction after the declaration, is not handed to the framework
+// at all (its XML parser runs past the end of such text or loops): it counts as no settings and
+// is replaced on the next save.
 
 #include "FuzzSupport.h"
 
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 {
     const auto file = ovalmist::fuzz::scratchHome().getChildFile ("OvalMist.settings");
     ovalmist::fuzz::writeBytes (file, data, size);
-    if (! isCleanUtf8Text (data, size))
+    if (! isSafeXmlText (data, size))
         file.deleteFile();
 
     double writtenRatio = 0.5;

@@ -63,10 +63,11 @@ TEST_F (HostileFilesTest, NonFiniteValuesInAStateKeepTheCurrentValues)
     EXPECT_NEAR (rawValue (*processor, "release"), 500.0f, 0.1f);
 }
 
-// Invalid UTF-8, and a NUL byte with invalid UTF-8 behind it (which made the parser loop).
+// Invalid UTF-8, a NUL byte with invalid UTF-8 behind it, and a processing instruction inside the
+// document (the last two made the framework's parser loop).
 TEST_F (HostileFilesTest, AMappingFileWithInvalidUtf8OrANulByteIsIgnored)
 {
-    for (const auto* name : { "invalid-utf8-in-header.xml", "nul-then-invalid-utf8.xml" })
+    for (const auto* name : { "invalid-utf8-in-header.xml", "nul-then-invalid-utf8.xml", "processing-instruction-in-body.xml" })
     {
         SCOPED_TRACE (name);
         const auto bytes = regressionInput ("midi-mappings", name);

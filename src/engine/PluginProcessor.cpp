@@ -453,7 +453,7 @@ bool MiregliderAudioProcessor::hasReadableStateText (const void* data, int sizeI
     const auto* bytes = static_cast<const char*> (data);
     const auto storedLength = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
     const int length = juce::jmin (sizeInBytes - 8, storedLength);
-    return length <= 0 || isCleanUtf8Text (bytes + 8, (std::size_t) length);
+    return length <= 0 || isSafeXmlText (bytes + 8, (std::size_t) length);
 }
 
 void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -510,7 +510,7 @@ void MiregliderAudioProcessor::loadMidiMappingsFromFile()
         return;
 
     juce::MemoryBlock bytes;
-    if (! file.loadFileAsData (bytes) || ! isCleanUtf8Text (bytes.getData(), bytes.getSize()))
+    if (! file.loadFileAsData (bytes) || ! isSafeXmlText (bytes.getData(), bytes.getSize()))
         return;
 
     auto xml = juce::parseXML (bytes.toString());

@@ -15,3 +15,16 @@ inline bool isCleanUtf8Text (const void* data, std::size_t size)
         return false;
     return juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data), (int) size);
 }
+
+/** isCleanUtf8Text, and no "<?" but the XML declaration at the start: the framework's XML parser
+    loops on a processing instruction inside the document, and this product never writes one. */
+inline bool isSafeXmlText (const void* data, std::size_t size)
+{
+    if (! isCleanUtf8Text (data, size))
+        return false;
+
+    const juce::String text (juce::CharPointer_UTF8 (static_cast<const char*> (data)), size);
+    const auto body = text.trimStart();
+    const int start = body.startsWith ("<?xml") ? body.indexOf ("?>") : 0;
+    return start >= 0 && body.indexOf (start, "<?") < 0;
+}
