@@ -23,7 +23,8 @@ inline bool isSafeXmlText (const void* data, std::size_t size)
     if (! isCleanUtf8Text (data, size))
         return false;
 
-    const juce::String text (juce::CharPointer_UTF8 (static_cast<const char*> (data)), size);
+    // Bounded by the end pointer: the bytes need not be followed by a NUL.
+    const auto text = juce::String::fromUTF8 (static_cast<const char*> (data), (int) size);
     const auto body = text.trimStart();
     const int start = body.startsWith ("<?xml") ? body.indexOf ("?>") : 0;
     return start >= 0 && body.indexOf (start, "<?") < 0;
