@@ -3,6 +3,40 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__has_feature)
+ #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  #define OVALMIST_SANITIZER_OWNS_THE_HEAP 1
+ #endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+ #define OVALMIST_SANITIZER_OWNS_THE_HEAP 1
+#endif
+
+#if OVALMIST_SANITIZER_OWNS_THE_HEAP
+ #include <sanitizer/allocator_interface.h>
+#endif
+
+namespace
+{
+thread_local int countingDepth = 0;
+thread_local std::size_t allocationCount = 0;
+
+inline void noteAllocation() noexcept
+{
+    if (countingDepth > 0)
+        ++allocationCount;
+}
+} // namespace
+
+#if OVALMIST_SANITIZER_OWNS_THE_HEAP
+// The sanitizer's allocator must see every block, so its hook counts instead of replacements.
+namespace
+{
+void onSanitizerAllocation (const volatile void*, std::size_t) { noteAllocation(); }
+
+[[maybe_unused]] const int hookInstalled = __sanitizer_install_malloc_and_free_hooks (onSanitizerAllocation, nullptr);
+} // namespace
+#else
 // glibc's own entry points; the replacements below forward to them. Replacing malloc itself also
 // catches JUCE's HeapBlock and everything else that bypasses operator new.
 extern "C"
@@ -16,15 +50,6 @@ void __libc_free (void*);
 
 namespace
 {
-thread_local int countingDepth = 0;
-thread_local std::size_t allocationCount = 0;
-
-inline void noteAllocation() noexcept
-{
-    if (countingDepth > 0)
-        ++allocationCount;
-}
-
 void* allocateOrThrow (std::size_t size)
 {
     noteAllocation();
@@ -101,6 +126,7 @@ void operator delete (void* p, std::align_val_t) noexcept { __libc_free (p); }
 void operator delete[] (void* p, std::align_val_t) noexcept { __libc_free (p); }
 void operator delete (void* p, std::size_t, std::align_val_t) noexcept { __libc_free (p); }
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { __libc_free (p); }
+#endif
 
 namespace ovalmist::test
 {

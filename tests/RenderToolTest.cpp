@@ -1,6 +1,13 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <limits>
+
 #include "engine/PluginProcessor.h"
 #include "presets/StateBlockFile.h"
 
@@ -421,6 +428,48 @@ TEST (RenderMidiTrack, AControlChangeOnABlockBoundaryStartsTheNextBlock)
             seen.emplace_back (start, metadata.samplePosition);
     }
     EXPECT_EQ (seen, (std::vector<std::pair<juce::int64, int>> { { 24000, 0 } }));
+}
+
+// One tick per quarter note at the slowest tempo (16.8 s per quarter) and 11000 of the longest
+// deltas (on note-offs, which the track skips) put the second control change some 10^19 samples
+// away at 192 kHz, past any 64-bit count.
+TEST (RenderMidiTrack, EventsBeyondAnySampleCountStayInTheFuture)
+{
+    juce::MemoryOutputStream track;
+    track.write ("\x00\xff\x51\x03\xff\xff\xff", 7);
+    track.write ("\x00\xb0\x07\x10", 4);
+    for (int i = 0; i < 11000; ++i)
+        track.write ("\xff\xff\xff\x7f\x80\x3c\x00", 7);
+    track.write ("\x00\xb0\x07\x7f", 4);
+    track.write ("\x00\xff\x2f\x00", 4);
+
+    juce::MemoryOutputStream file;
+    file.write ("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x01", 14);
+    file.write ("MTrk", 4);
+    file.writeIntBigEndian ((int) track.getDataSize());
+    file.write (track.getData(), track.getDataSize());
+
+    ScratchFolder scratch;
+    ASSERT_TRUE (scratch.file ("far.mid").replaceWithData (file.getData(), file.getDataSize()));
+    MidiControllerTrack midi;
+    juce::String error;
+    ASSERT_TRUE (midi.load (scratch.file ("far.mid"), error)) << error;
+    ASSERT_EQ (midi.getNumEvents(), 2);
+
+    // Only the first one, at time 0, belongs to the first second.
+    int seen = 0;
+    for (juce::int64 start = 0; start < 192000; start += 4096)
+    {
+        juce::MidiBuffer buffer;
+        midi.fillBlock (start, 4096, 192000.0, buffer);
+        for (const auto metadata : buffer)
+        {
+            EXPECT_EQ (start, 0);
+            EXPECT_EQ (metadata.getMessage().getControllerValue(), 0x10);
+            ++seen;
+        }
+    }
+    EXPECT_EQ (seen, 1);
 }
 
 TEST (RenderMidiTrack, RefusesMissingAndBrokenFiles)
@@ -860,6 +909,51 @@ TEST_F (RenderToolBinary, TempoAndPlayingAreAcceptedAndAProgressBarNeedsATermina
     EXPECT_TRUE (result.out.contains ("8.000 s stereo at 44100 Hz")) << result.out;
     EXPECT_TRUE (result.out.contains ("x real time")) << result.out;
     EXPECT_TRUE (bitIdentical (readWav (scratch.file ("out.wav")).buffer, readWav (scratch.file ("long.wav")).buffer));
+}
+
+// Ten NaN or infinite samples at 1 s in 3 s of sine, at default settings: they are silence to the
+// plug-in, so the output is exactly that of the same file with ten zeros there.
+TEST_F (RenderToolBinary, NanOrInfiniteInputSamplesComeOutAsAfterSilence)
+{
+    const double rate = 44100.0;
+    juce::AudioBuffer<float> clean (1, 3 * (int) rate);
+    for (int i = 0; i < clean.getNumSamples(); ++i)
+        clean.setSample (0, i, 0.5f * (float) std::sin (juce::MathConstants<double>::twoPi * 440.0 * i / rate));
+    for (int i = (int) rate; i < (int) rate + 10; ++i)
+        clean.setSample (0, i, 0.0f);
+    writeWav (scratch.file ("zeros.wav"), clean, rate);
+    ASSERT_EQ (run ({ path ("zeros.wav"), path ("zeros-out.wav") }).exitCode, 0);
+    const auto expected = readWav (scratch.file ("zeros-out.wav")).buffer;
+
+    for (const float bad : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() })
+    {
+        auto damaged = clean;
+        for (int i = (int) rate; i < (int) rate + 10; ++i)
+            damaged.setSample (0, i, bad);
+        writeWav (scratch.file ("bad.wav"), damaged, rate);
+        ASSERT_FALSE (std::isfinite (readWav (scratch.file ("bad.wav")).buffer.getSample (0, (int) rate + 5)));
+
+        const auto result = run ({ path ("bad.wav"), path ("bad-out.wav") });
+        ASSERT_EQ (result.exitCode, 0) << result.err;
+        const auto output = readWav (scratch.file ("bad-out.wav")).buffer;
+        EXPECT_TRUE (bitIdentical (output, expected)) << "input " << bad;
+    }
+}
+
+// Messages stay one line whatever the arguments hold.
+TEST_F (RenderToolBinary, HostileArgumentsGiveOneLineErrors)
+{
+    const auto withNewline = run ({ "--set", "mix\n=\n50", "in.wav" });
+    EXPECT_EQ (withNewline.exitCode, 2);
+    EXPECT_EQ (juce::StringArray::fromLines (withNewline.err.trimEnd()).size(), 1) << withNewline.err;
+
+    const auto badValue = run ({ "--set", "mode=Envelope\r\nnext", "in.wav", "out.wav" });
+    EXPECT_EQ (badValue.exitCode, 2);
+    EXPECT_EQ (juce::StringArray::fromLines (badValue.err.trimEnd()).size(), 1) << badValue.err;
+
+    const auto unknownOption = run ({ "--bogus\noption", "in.wav", "out.wav" });
+    EXPECT_EQ (unknownOption.exitCode, 2);
+    EXPECT_EQ (juce::StringArray::fromLines (unknownOption.err.trimEnd()).size(), 1) << unknownOption.err;
 }
 
 TEST_F (RenderToolBinary, ReadsAiffAndFlacInput)

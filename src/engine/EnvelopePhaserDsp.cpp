@@ -111,7 +111,7 @@ inline float roundHalfAway (float v)
 // The loader picks the first build in each clone list that the processor supports; this repeats its choice.
 const char* EnvelopePhaserDsp::instructionSetBuilds()
 {
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#if defined(__GNUC__) && ! defined(__clang__) && defined(__x86_64__) && defined(__linux__)
     __builtin_cpu_init();
     if (__builtin_cpu_supports ("avx512f"))
         return "phaser serial loop avx512f; phaser vector passes and output compressor gains avx2";
@@ -216,6 +216,21 @@ void EnvelopePhaserDsp::resetDirt()
     makeupSmoother.setCurrentAndTargetValue (1.0f);
     holdCounter = 0;
     heldSample = 0.0f;
+}
+
+void EnvelopePhaserDsp::reset()
+{
+    allpassStages.fill (0.0f);
+    feedbackHighPassState = 0.0f;
+    feedbackState = 0.0f;
+    envelopeLevel = 0.0f;
+
+    dryWetMixer.reset();
+    wetRampRemaining = 0;
+    resetDirt();
+
+    for (auto* smoother : { &feedbackSmoother, &manualSmoother, &driftSmoother, &dirtMixSmoother, &vowelSmoother })
+        smoother->setCurrentAndTargetValue (smoother->getTargetValue());
 }
 
 void EnvelopePhaserDsp::setCompressorAmount (float amount)

@@ -50,6 +50,9 @@ public:
         transport that stops here lets the first grid step after the restart draw a new vowel. */
     void setSettings (const Settings& settings);
 
+    /** Brings every running state to rest, as after a long silence, keeping the settings and the
+        oscillator phases. Safe on the audio thread (no allocation) once prepared. */
+    void reset();
     void setCompressorAmount (float amount);
     void processBlock (const float* input, float* output, int numSamples, float channel);
 

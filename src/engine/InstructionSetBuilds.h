@@ -4,7 +4,9 @@
 // processors that have it. The serial loop gains from three-operand instructions too, and from
 // AVX-512's 32 registers, which keep all its state out of memory. None of them enables FMA, so
 // the arithmetic per element is the same in every build.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+// Clang wants the attribute on the first declaration, which is in the header; its builds (the
+// sanitizer and fuzz builds) take the single default version.
+#if defined(__GNUC__) && ! defined(__clang__) && defined(__x86_64__) && defined(__linux__)
  #define OVALMIST_WIDE_VECTOR_PASS __attribute__ ((target_clones ("avx2", "default")))
  #define OVALMIST_SERIAL_LOOP __attribute__ ((target_clones ("avx512f", "avx2", "default")))
 #else

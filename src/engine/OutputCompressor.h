@@ -9,6 +9,13 @@ class OutputCompressor
 public:
     void prepare (double sampleRate);
 
+    /** Brings both envelopes to rest, keeping the settings. */
+    void reset() noexcept
+    {
+        outputCompressorLeft.reset();
+        outputCompressorRight.reset();
+    }
+
     /** At or below this amount the compressors do not run and keep their state. */
     static constexpr float activeAbovePercent = 0.5f;
 

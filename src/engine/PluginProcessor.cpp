@@ -5,6 +5,9 @@
 
 #include "editor/PluginEditor.h"
 
+#include "engine/NonFiniteGuard.h"
+#include "engine/Utf8Text.h"
+
 namespace
 {
 using Apvts = juce::AudioProcessorValueTreeState;
@@ -153,16 +156,21 @@ MiregliderAudioProcessor::MiregliderAudioProcessor()
       presetManager (*this, apvts)
 {
     raw = std::make_unique<RawParameters> (apvts);
+    deferredControlValues.fill (-1);
     loadMidiMappingsFromFile();
     undoManager.setMaxNumberOfStoredUnits (30, 30);
     MiregliderAudioProcessorEditor::prepareForOpening (wrapperType);
+
+    // Picks up learns completed on the audio thread, which must not post messages itself (posting
+    // takes the message queue's lock and may allocate).
+    startTimer (10);
 }
 
 MiregliderAudioProcessor::~MiregliderAudioProcessor()
 {
     // A learn captured just before the instance goes must still reach the mapping file; its callback
     // belongs to an editor that is already gone.
-    cancelPendingUpdate();
+    stopTimer();
     if (learnedController.exchange (-1) >= 0)
         saveMidiMappingsToFile();
 }
@@ -212,12 +220,16 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
 {
     juce::ScopedNoDenormals noDenormals;
 
+    applyDeferredControlChanges();
     for (const auto metadata : midiMessages)
     {
         const auto message = metadata.getMessage();
         if (message.isController())
             handleControlChange (message.getControllerNumber(), message.getControllerValue());
     }
+
+    // NaN or infinity from the host becomes silence before any state sees it.
+    NonFiniteGuard::silenceNonFinite (buffer, buffer.getNumSamples());
 
     // A host may send more samples than it announced; such a block runs in slices that fit the
     // buffers sized in prepareToPlay, and the meters show the loudest slice.
@@ -227,7 +239,7 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
 
     if (buffer.getNumSamples() <= capacity)
     {
-        processSlice (buffer, 0);
+        processGuardedSlice (buffer, 0);
         return;
     }
 
@@ -236,7 +248,7 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     {
         juce::AudioBuffer<float> slice (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start,
                                         juce::jmin (capacity, buffer.getNumSamples() - start));
-        processSlice (slice, start);
+        processGuardedSlice (slice, start);
 
         const float sliceLevels[] { inputLevelLeft.load(), inputLevelRight.load(), outputLevelLeft.load(), outputLevelRight.load() };
         for (int i = 0; i < 4; ++i)
@@ -246,6 +258,37 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     inputLevelRight.store (levels[1]);
     outputLevelLeft.store (levels[2]);
     outputLevelRight.store (levels[3]);
+}
+
+void MiregliderAudioProcessor::processGuardedSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock)
+{
+    processSlice (buffer, offsetInBlock);
+
+    // Finite input can still overflow a state (a sample near the float limit, times the gains).
+    // Such a slice leaves as silence, and the chain starts again from rest.
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+    {
+        if (! NonFiniteGuard::allFinite (buffer.getReadPointer (channel), buffer.getNumSamples()))
+        {
+            buffer.clear();
+            resetSignalState();
+            outputLevelLeft.store (0.0f);
+            outputLevelRight.store (0.0f);
+            // The input trim itself may have overflowed: the input meters show the largest level.
+            for (auto* level : { &inputLevelLeft, &inputLevelRight })
+                if (! std::isfinite (level->load()))
+                    level->store (std::numeric_limits<float>::max());
+            return;
+        }
+    }
+}
+
+void MiregliderAudioProcessor::resetSignalState()
+{
+    phaserLeft.reset();
+    phaserRight.reset();
+    wetPathFilters.reset();
+    outputCompressor.reset();
 }
 
 void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock)
@@ -404,13 +447,36 @@ void MiregliderAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
         copyXmlToBinary (*xml, destData);
 }
 
+bool MiregliderAudioProcessor::hasReadableStateText (const void* data, int sizeInBytes)
+{
+    // The layout of copyXmlToBinary: magic number, text length, text.
+    if (data == nullptr || sizeInBytes <= 8)
+        return true;
+    const auto* bytes = static_cast<const char*> (data);
+    const auto storedLength = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
+    const int length = juce::jmin (sizeInBytes - 8, storedLength);
+    return length <= 0 || isSafeXmlText (bytes + 8, (std::size_t) length);
+}
+
 void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    if (! hasReadableStateText (data, sizeInBytes))
+        return;
+
     auto xml = getXmlFromBinary (data, sizeInBytes);
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (apvts.state.getType().toString()))
         return;
 
     auto newState = juce::ValueTree::fromXml (*xml);
+
+    // A value that is not a finite number ("nan", "inf" in a damaged block) keeps the current value;
+    // the framework would pass it straight into the parameter and on into the signal chain.
+    for (auto child : newState)
+    {
+        if (child.hasType ("PARAM") && ! std::isfinite ((double) child.getProperty ("value")))
+            if (const auto* current = apvts.getRawParameterValue (child.getProperty ("id").toString()))
+                child.setProperty ("value", current->load(), nullptr);
+    }
 
     // A parameter the block does not list keeps its current value (the framework alone would reset it).
     for (const auto* parameter : getParameters())
@@ -446,7 +512,11 @@ void MiregliderAudioProcessor::loadMidiMappingsFromFile()
     if (! file.existsAsFile())
         return;
 
-    auto xml = juce::XmlDocument::parse (file);
+    juce::MemoryBlock bytes;
+    if (! file.loadFileAsData (bytes) || ! isSafeXmlText (bytes.getData(), bytes.getSize()))
+        return;
+
+    auto xml = juce::parseXML (bytes.toString());
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase ("OvalMistMidiMappings"))
         return;
 
@@ -521,7 +591,42 @@ void MiregliderAudioProcessor::startMidiLearn (const juce::String& parameterId, 
     const juce::ScopedLock lock (midiMappingLock);
     midiLearnParamId = parameterId;
     onMidiLearned = std::move (callback);
+    prepareLearnStorage();
     midiLearnActive.store (true);
+}
+
+void MiregliderAudioProcessor::prepareLearnStorage()
+{
+    if (spareParameterNode.empty())
+    {
+        std::map<juce::String, int> scratch { { {}, 0 } };
+        spareParameterNode = scratch.extract (scratch.begin());
+    }
+    spareParameterNode.key() = midiLearnParamId;
+
+    if (spareControllerNode.empty())
+    {
+        std::map<int, juce::StringArray> scratch { { 0, {} } };
+        spareControllerNode = scratch.extract (scratch.begin());
+    }
+    spareControllerNode.mapped().clear();
+    spareControllerNode.mapped().ensureStorageAllocated (1);
+
+    // Room for one more name on every controller, whichever one the capture meets.
+    for (auto& [controller, ids] : ccToParams)
+        ids.ensureStorageAllocated (ids.size() + 1);
+
+    replacementControllerNode = {};
+    if (const auto previous = paramToCc.find (midiLearnParamId); previous != paramToCc.end())
+    {
+        if (const auto list = ccToParams.find (previous->second); list != ccToParams.end())
+        {
+            std::map<int, juce::StringArray> scratch { { previous->second, list->second } };
+            replacementControllerNode = scratch.extract (scratch.begin());
+            replacementControllerNode.mapped().removeString (midiLearnParamId);
+            replacementControllerNode.mapped().ensureStorageAllocated (list->second.size() + 1);
+        }
+    }
 }
 
 void MiregliderAudioProcessor::cancelMidiLearn()
@@ -534,20 +639,46 @@ void MiregliderAudioProcessor::cancelMidiLearn()
 
 void MiregliderAudioProcessor::handleControlChange (int controller, int value)
 {
+    const juce::ScopedTryLock lock (midiMappingLock);
+    if (! lock.isLocked())
+    {
+        // The message thread is changing the tables; this value follows in a later block.
+        deferredControlValues[(size_t) controller] = value;
+        hasDeferredControlChanges = true;
+        return;
+    }
+    applyControlChange (controller, value);
+}
+
+void MiregliderAudioProcessor::applyDeferredControlChanges()
+{
+    if (! hasDeferredControlChanges)
+        return;
+
+    const juce::ScopedTryLock lock (midiMappingLock);
+    if (! lock.isLocked())
+        return;
+
+    hasDeferredControlChanges = false;
+    for (int controller = 0; controller < (int) deferredControlValues.size(); ++controller)
+        if (const int value = std::exchange (deferredControlValues[(size_t) controller], -1); value >= 0)
+            applyControlChange (controller, value);
+}
+
+// Called with midiMappingLock held.
+void MiregliderAudioProcessor::applyControlChange (int controller, int value)
+{
     if (midiLearnActive.load() && captureMidiLearn (controller))
         return;
 
     const float normalised = (float) value / 127.0f;
 
     bool mapped = false;
+    if (auto list = ccToParams.find (controller); list != ccToParams.end())
     {
-        const juce::ScopedLock lock (midiMappingLock);
-        if (auto list = ccToParams.find (controller); list != ccToParams.end())
-        {
-            mapped = true;
-            for (const auto& id : list->second)
-                applyNormalisedValue (id, normalised);
-        }
+        mapped = true;
+        for (const auto& id : list->second)
+            applyNormalisedValue (id, normalised);
     }
 
     if (! mapped && controller == 1)
@@ -562,13 +693,10 @@ void MiregliderAudioProcessor::handleControlChange (int controller, int value)
     }
 }
 
+// Called with midiMappingLock held, on the audio thread: it only relinks the entries that
+// startMidiLearn made, so nothing is allocated here.
 bool MiregliderAudioProcessor::captureMidiLearn (int controller)
 {
-    // Checked again under the lock: the editor may have cancelled the learn in the meantime.
-    const juce::ScopedLock lock (midiMappingLock);
-    if (! midiLearnActive.load())
-        return false;
-
     const auto id = midiLearnParamId;
     if (id.isEmpty())
         return true;
@@ -577,18 +705,45 @@ bool MiregliderAudioProcessor::captureMidiLearn (int controller)
     {
         if (auto list = ccToParams.find (previous->second); list != ccToParams.end())
         {
-            list->second.removeString (id);
-            if (list->second.isEmpty())
-                ccToParams.erase (list);
+            const bool replacementFits = ! replacementControllerNode.empty()
+                                      && replacementControllerNode.key() == previous->second
+                                      && replacementControllerNode.mapped().size() + 1 == list->second.size();
+            if (replacementFits)
+            {
+                retiredControllerNode = ccToParams.extract (list);
+                if (! replacementControllerNode.mapped().isEmpty())
+                    ccToParams.insert (std::move (replacementControllerNode));
+            }
+            else
+            {
+                // The tables changed since the learn started; the message thread prepares nothing then.
+                list->second.removeString (id);
+                if (list->second.isEmpty())
+                    retiredControllerNode = ccToParams.extract (list);
+            }
         }
+        previous->second = controller;
     }
-    paramToCc[id] = controller;
-    ccToParams[controller].add (id);
+    else if (! spareParameterNode.empty())
+    {
+        spareParameterNode.mapped() = controller;
+        paramToCc.insert (std::move (spareParameterNode));
+    }
+
+    if (auto list = ccToParams.find (controller); list != ccToParams.end())
+    {
+        list->second.add (id);
+    }
+    else if (! spareControllerNode.empty())
+    {
+        spareControllerNode.key() = controller;
+        spareControllerNode.mapped().add (id);
+        ccToParams.insert (std::move (spareControllerNode));
+    }
 
     learnedCallback = std::exchange (onMidiLearned, nullptr);
     midiLearnActive.store (false);
     learnedController.store (controller);
-    triggerAsyncUpdate();
     return true;
 }
 
@@ -598,7 +753,7 @@ void MiregliderAudioProcessor::applyNormalisedValue (juce::StringRef parameterId
         parameter->setValueNotifyingHost (normalised);
 }
 
-void MiregliderAudioProcessor::handleAsyncUpdate()
+void MiregliderAudioProcessor::timerCallback()
 {
     const int controller = learnedController.exchange (-1);
     if (controller < 0)
@@ -607,9 +762,11 @@ void MiregliderAudioProcessor::handleAsyncUpdate()
     saveMidiMappingsToFile();
 
     std::function<void (int)> callback;
+    std::map<int, juce::StringArray>::node_type retired;
     {
         const juce::ScopedLock lock (midiMappingLock);
         callback = std::exchange (learnedCallback, nullptr);
+        retired = std::move (retiredControllerNode);
     }
     if (callback)
         callback (controller);

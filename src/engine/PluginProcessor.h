@@ -2,6 +2,7 @@
 
 #include <JuceHeader.h>
 
+#include <array>
 #include <atomic>
 #include <map>
 
@@ -13,7 +14,7 @@
 
 /** The plug-in: parameters, signal chain, state block and MIDI CC mapping. */
 class MiregliderAudioProcessor : public juce::AudioProcessor,
-                                 private juce::AsyncUpdater
+                                 private juce::Timer
 {
 public:
     MiregliderAudioProcessor();
@@ -46,6 +47,10 @@ public:
 
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** False when the XML text inside a state block is not clean UTF-8 (see isCleanUtf8Text): the
+        framework's XML parser would read past the end of it, so such a block counts as malformed. */
+    static bool hasReadableStateText (const void* data, int sizeInBytes);
 
     // MIDI CC mapping, shared with the editor's MIDI learn menu.
     static juce::File getMidiMappingsFile();
@@ -86,6 +91,7 @@ private:
         bool playing = false;
     };
 
+    void processGuardedSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock);
     void processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock);
     Transport readTransport (int offsetInBlock) const;
     void configurePhasers (const BlockParameters& parameters, const Transport& transport, bool filteredPath);
@@ -94,10 +100,14 @@ private:
     void mixFilteredPath (juce::AudioBuffer<float>& buffer, int numChannels, float mixProportion);
     void meterInput (const juce::AudioBuffer<float>& buffer);
     void meterOutput (const juce::AudioBuffer<float>& buffer);
+    void resetSignalState();
     void handleControlChange (int controller, int value);
+    void applyControlChange (int controller, int value);
+    void applyDeferredControlChanges();
     bool captureMidiLearn (int controller);
+    void prepareLearnStorage();
     void applyNormalisedValue (juce::StringRef parameterId, float normalised);
-    void handleAsyncUpdate() override;
+    void timerCallback() override;
     void reportParametersToLv2Host();
 
     WetPathFilters wetPathFilters;
@@ -106,9 +116,22 @@ private:
     juce::AudioBuffer<float> dryBuffer;
     std::unique_ptr<RawParameters> raw;
 
-    // A learn completed on the audio thread; the file write and callback follow on the message thread.
+    // A learn completed on the audio thread; the message thread's timer writes the file and calls back.
     std::function<void (int)> learnedCallback; // guarded by midiMappingLock
     std::atomic<int> learnedController { -1 };
+
+    // The audio thread never waits for midiMappingLock: a control change that finds it held is kept
+    // here (latest value per controller) and applied in a later block.
+    std::array<int, 128> deferredControlValues;
+    bool hasDeferredControlChanges = false;
+
+    // Table entries made on the message thread when a learn starts, so that the capture on the audio
+    // thread only links them in; a list it empties waits in retiredControllerNode for the message thread.
+    std::map<juce::String, int>::node_type spareParameterNode;
+    std::map<int, juce::StringArray>::node_type spareControllerNode, retiredControllerNode;
+    // The learning parameter's current controller list without it: removing a name on the audio
+    // thread would let the framework's array shrink its storage there.
+    std::map<int, juce::StringArray>::node_type replacementControllerNode;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MiregliderAudioProcessor)
 };

@@ -15,6 +15,9 @@ public:
     /** Allocates the coefficient storage (20 Hz and 20 kHz) and clears the running states. */
     void prepare (double sampleRate);
 
+    /** Brings the running states to rest, keeping the coefficients. Never allocates. */
+    void reset() noexcept { states = {}; }
+
     /** Takes the block's cut-offs in Hz. Never allocates. */
     void setCutoffs (float highPassHz, float lowPassHz);
 

@@ -1,6 +1,7 @@
 #include "presets/FavoritesManager.h"
 
 #include "presets/AtomicFileWriter.h"
+#include "engine/Utf8Text.h"
 
 FavoritesManager::FavoritesManager (const juce::File& presetsRoot)
     : rootFolder (presetsRoot),
@@ -9,8 +10,12 @@ FavoritesManager::FavoritesManager (const juce::File& presetsRoot)
     if (! favoritesFile.existsAsFile())
         return;
 
+    juce::MemoryBlock bytes;
+    if (! favoritesFile.loadFileAsData (bytes) || ! isCleanUtf8Text (bytes.getData(), bytes.getSize()))
+        return;
+
     // Accept LF, CR LF and lone CR line breaks alike.
-    const auto text = favoritesFile.loadFileAsString().replace ("\r\n", "\n").replace ("\r", "\n");
+    const auto text = bytes.toString().replace ("\r\n", "\n").replace ("\r", "\n");
     for (const auto& line : juce::StringArray::fromLines (text))
     {
         const auto entry = line.trim();

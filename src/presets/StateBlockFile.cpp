@@ -2,6 +2,8 @@
 
 #include "presets/AtomicFileWriter.h"
 
+#include "engine/PluginProcessor.h"
+
 bool StateBlockFile::isValidBlock (const juce::MemoryBlock& block)
 {
     if (block.getSize() < 9 || block.getSize() > (size_t) std::numeric_limits<int>::max())
@@ -9,6 +11,9 @@ bool StateBlockFile::isValidBlock (const juce::MemoryBlock& block)
 
     const auto* bytes = static_cast<const juce::uint8*> (block.getData());
     if (juce::ByteOrder::littleEndianInt (bytes) != magic)
+        return false;
+
+    if (! MiregliderAudioProcessor::hasReadableStateText (block.getData(), (int) block.getSize()))
         return false;
 
     const auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());

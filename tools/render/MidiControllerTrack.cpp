@@ -34,15 +34,16 @@ bool MidiControllerTrack::load (const juce::File& file, juce::String& error)
 
 void MidiControllerTrack::fillBlock (juce::int64 startSample, int numSamples, double sampleRate, juce::MidiBuffer& buffer)
 {
-    const auto endSample = startSample + numSamples;
+    // In doubles: a file's slowest tempo and coarsest ticks can place an event beyond any 64-bit
+    // sample count, which must stay in the future rather than wrap round into this block.
     while (nextEvent < events.size())
     {
         const auto& event = events[nextEvent];
-        const auto sample = (juce::int64) std::llround (event.seconds * sampleRate);
-        if (sample >= endSample)
+        const double offset = std::round (event.seconds * sampleRate) - (double) startSample;
+        if (! (offset < (double) numSamples))
             break;
 
-        buffer.addEvent (event.message, (int) juce::jlimit (juce::int64 { 0 }, juce::int64 { numSamples - 1 }, sample - startSample));
+        buffer.addEvent (event.message, (int) juce::jlimit (0.0, (double) (numSamples - 1), offset));
         ++nextEvent;
     }
 }

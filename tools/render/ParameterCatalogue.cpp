@@ -20,7 +20,8 @@ juce::String formatNumber (float value, float interval)
     return text == "-0" ? juce::String ("0") : text;
 }
 
-juce::String quoted (const juce::String& text) { return "'" + text + "'"; }
+// Messages stay on one line whatever a value holds.
+juce::String quoted (const juce::String& text) { return "'" + text.replace ("\r", "\\r").replace ("\n", "\\n") + "'"; }
 } // namespace
 
 ParameterCatalogue::ParameterCatalogue (juce::AudioProcessor& processor)

@@ -8,7 +8,8 @@ namespace
 {
 const juce::StringArray optionsWithValue { "--set", "--preset", "--tempo", "--block", "--midi", "--save-state", "--bits" };
 
-juce::String quoted (const juce::String& text) { return "'" + text + "'"; }
+// Messages stay on one line whatever an argument holds.
+juce::String quoted (const juce::String& text) { return "'" + text.replace ("\r", "\\r").replace ("\n", "\\n") + "'"; }
 } // namespace
 
 std::optional<double> RenderOptionParser::parseNumber (const juce::String& text)

@@ -1,5 +1,8 @@
 #include <JuceHeader.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include <unistd.h>
 
 #include "RenderCommand.h"
@@ -11,7 +14,15 @@ int main (int argc, char* argv[])
 
     juce::StringArray arguments;
     for (int i = 1; i < argc; ++i)
+    {
+        // The framework's string functions read past the end of invalid UTF-8.
+        if (! juce::CharPointer_UTF8::isValidString (argv[i], (int) std::strlen (argv[i])))
+        {
+            std::fprintf (stderr, "ovalmist-render: error: argument %d is not valid UTF-8\n", i);
+            return RenderCommand::exitUserError;
+        }
         arguments.add (juce::CharPointer_UTF8 (argv[i]));
+    }
 
     return RenderCommand::run (arguments, stdout, stderr, isatty (fileno (stderr)) != 0);
 }

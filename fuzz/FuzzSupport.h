@@ -1,0 +1,23 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ovalmist::fuzz
+{
+/** What a host gives the plug-in (a message manager), with HOME pointed at a scratch folder so no
+    run reads or writes the user's presets. Call first in LLVMFuzzerInitialize. Objects that use
+    the framework should live on the heap for the whole run, as the framework itself does. */
+void initialiseHost();
+
+/** The scratch folder that stands in for HOME; removed when the process exits. */
+juce::File scratchHome();
+
+/** Replaces the file's content with the bytes, creating its folder when needed. */
+void writeBytes (const juce::File& file, const std::uint8_t* data, std::size_t size);
+
+/** Stops the run with a report that libFuzzer keeps as a crash: the fuzzed code broke a promise. */
+[[noreturn]] void fail (const char* what);
+} // namespace ovalmist::fuzz

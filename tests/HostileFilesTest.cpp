@@ -1,0 +1,95 @@
+// Files and blocks that once made the readers misbehave (found by the fuzz targets in fuzz/; the
+// inputs are kept in fuzz/regressions): each must be refused and change nothing.
+
+#include <JuceHeader.h>
+#include <gtest/gtest.h>
+
+#include "ProcessorTestSupport.h"
+#include "StateBlockFile.h"
+
+using namespace ovalmist::test;
+
+namespace
+{
+juce::MemoryBlock regressionInput (const char* target, const char* name)
+{
+    juce::MemoryBlock data;
+    juce::File (OVALMIST_SOURCE_DIR).getChildFile ("fuzz/regressions").getChildFile (target).getChildFile (name).loadFileAsData (data);
+    return data;
+}
+
+std::map<juce::String, float> allValues (MiregliderAudioProcessor& processor)
+{
+    std::map<juce::String, float> values;
+    for (const auto& id : allParameterIds())
+        values[id] = rawValue (processor, id);
+    return values;
+}
+} // namespace
+
+class HostileFilesTest : public FreshProcessorTest {};
+
+// The framework's XML parser reads past the end of text that is not valid UTF-8.
+TEST_F (HostileFilesTest, StateBlocksWithInvalidUtf8AreMalformed)
+{
+    const auto block = regressionInput ("preset-file", "invalid-utf8-in-text.ovp");
+    ASSERT_GT (block.getSize(), 8u);
+    EXPECT_FALSE (MiregliderAudioProcessor::hasReadableStateText (block.getData(), (int) block.getSize()));
+    EXPECT_FALSE (StateBlockFile::isValidBlock (block));
+
+    setParameter (*processor, "mix", 40.0f);
+    const auto before = allValues (*processor);
+    processor->setStateInformation (block.getData(), (int) block.getSize());
+    EXPECT_EQ (allValues (*processor), before);
+
+    // A good block still passes.
+    const auto good = stateOf (*processor);
+    EXPECT_TRUE (MiregliderAudioProcessor::hasReadableStateText (good.getData(), (int) good.getSize()));
+    EXPECT_TRUE (StateBlockFile::isValidBlock (good));
+}
+
+TEST_F (HostileFilesTest, NonFiniteValuesInAStateKeepTheCurrentValues)
+{
+    setParameter (*processor, "mix", 40.0f);
+    setParameter (*processor, "attack", 120.0f);
+    const auto xml = juce::String ("<Parameters><PARAM id=\"mix\" value=\"nan\"/><PARAM id=\"attack\" value=\"-inf\"/>"
+                                   "<PARAM id=\"release\" value=\"500\"/></Parameters>");
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (xml), block);
+    processor->setStateInformation (block.getData(), (int) block.getSize());
+
+    EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), 40.0f);
+    EXPECT_NEAR (rawValue (*processor, "attack"), 120.0f, 0.1f);
+    EXPECT_NEAR (rawValue (*processor, "release"), 500.0f, 0.1f);
+}
+
+// Invalid UTF-8, a NUL byte with invalid UTF-8 behind it, and a processing instruction inside the
+// document (the last two made the framework's parser loop).
+TEST_F (HostileFilesTest, AMappingFileWithInvalidUtf8OrANulByteIsIgnored)
+{
+    for (const auto* name : { "invalid-utf8-in-header.xml", "nul-then-invalid-utf8.xml", "processing-instruction-in-body.xml" })
+    {
+        SCOPED_TRACE (name);
+        const auto bytes = regressionInput ("midi-mappings", name);
+        ASSERT_GT (bytes.getSize(), 0u);
+        const auto file = MiregliderAudioProcessor::getMidiMappingsFile();
+        ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+        ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+
+        processor->loadMidiMappingsFromFile();
+        EXPECT_TRUE (processor->paramToCc.empty());
+        EXPECT_TRUE (processor->ccToParams.empty());
+    }
+}
+
+TEST_F (HostileFilesTest, AFavoritesFileWithInvalidUtf8IsIgnored)
+{
+    const auto root = processor->presetManager.presetsFolder;
+    ASSERT_TRUE (root.getChildFile ("Favorites.txt").replaceWithData ("Good.ovp\n\xff\xfe.ovp\n", 16));
+    FavoritesManager favorites (root);
+    EXPECT_TRUE (favorites.entries.isEmpty());
+
+    ASSERT_TRUE (root.getChildFile ("Favorites.txt").replaceWithText ("Good.ovp\nCaf\xc3\xa9.ovp\n"));
+    FavoritesManager valid (root);
+    EXPECT_EQ (valid.entries.size(), 2);
+}
