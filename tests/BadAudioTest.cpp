@@ -187,7 +187,7 @@ TEST (BadAudioInput, DenormalInputLeavesNoDenormalsBehind)
             EXPECT_EQ (subnormals, 0);
         }
         for (const auto* phaser : { &processor->phaserLeft, &processor->phaserRight })
-            for (const float state : { phaser->envelopeLevel, phaser->feedbackState, phaser->sweepPosition })
+            for (const float state : { phaser->envelopeLevel, phaser->feedbackState, phaser->sweepPosition.load() })
                 EXPECT_FALSE (isSubnormal (state)) << state;
     }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <set>
 #include <thread>
 
@@ -63,6 +65,7 @@ protected:
     }
 
     void writeSettings (const juce::String& content) const { ASSERT_TRUE (settingsFile().replaceWithText (content)); }
+    void writeSettingsBytes (const char* bytes) const { ASSERT_TRUE (settingsFile().replaceWithData (bytes, std::strlen (bytes))); }
 
     void writeStoredRatio (double ratio) const
     {
@@ -147,6 +150,9 @@ TEST_F (EditorTest, DamagedSettingsFallBackToDefaults)
         { "ratio far too large", [this] { writeStoredRatio (5.0); }, 1888 },
         { "ratio negative", [this] { writeStoredRatio (-1.0); }, 944 },
         { "ratio too small", [this] { writeStoredRatio (0.01); }, 472 },
+        // The framework's XML reader would loop or read past the end on these; the window must still open.
+        { "not UTF-8", [this] { writeSettingsBytes ("<PROPERTIES><VALUE name=\"sizeRatio\" val=\"0.8\xff\xfe\"/></PROPERTIES>"); }, 944 },
+        { "processing instruction inside", [this] { writeSettingsBytes ("<PROPERTIES><?x y?><VALUE name=\"sizeRatio\" val=\"0.8\"/></PROPERTIES>"); }, 944 },
         { "settings path is a folder", [this] { ASSERT_TRUE (settingsFile().createDirectory().wasOk()); }, 944 },
     };
 

@@ -1,6 +1,7 @@
 #include "PluginEditor.h"
 
 #include "editor/EditorLayout.h"
+#include "engine/Utf8Text.h"
 
 #include <cmath>
 
@@ -128,6 +129,31 @@ double usableSizeRatio (double ratio)
 }
 } // namespace
 
+namespace
+{
+// The framework's XML reader can loop forever, or read past the end, on bytes that are not clean
+// UTF-8 or that hold a processing instruction inside the document; such a file is never parsed.
+bool isReadableSettingsFile (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    return file.loadFileAsData (bytes) && isSafeXmlText (bytes.getData(), bytes.getSize());
+}
+
+// A damaged settings file is moved aside, so the window opens with the defaults and writes a sound file.
+void setAsideDamagedSettingsFiles (const juce::PropertiesFile::Options& settingsOptions)
+{
+    for (auto common : { true, false })
+    {
+        auto options = settingsOptions;
+        options.commonToAllUsers = common;
+        const auto file = options.getDefaultFile();
+
+        if (file.existsAsFile() && ! isReadableSettingsFile (file))
+            file.moveFileTo (file.withFileExtension ("damaged"));
+    }
+}
+} // namespace
+
 int MiregliderAudioProcessorEditor::storedWindowWidth (const juce::PropertiesFile::Options& settingsOptions)
 {
     // The same lookup as the window's own (common file first, then the user's), but only reading.
@@ -141,6 +167,9 @@ int MiregliderAudioProcessorEditor::storedWindowWidth (const juce::PropertiesFil
 
         if (options.getDefaultFile().existsAsFile())
         {
+            if (! isReadableSettingsFile (options.getDefaultFile()))
+                break;
+
             juce::PropertiesFile file (options);
             ratio = file.getDoubleValue (sizeRatioKey, layout::defaultSizeRatio);
             break;
@@ -173,6 +202,7 @@ MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioP
     hasStateA = hasStateB = false;
     isStateA = true;
 
+    setAsideDamagedSettingsFiles (settingsOptions);
     appProperties.setStorageParameters (settingsOptions);
 
     // The window opens at the stored scale, so the pictures are made for that width straight away.
