@@ -2,7 +2,7 @@
 
 #include "FuzzSupport.h"
 
-#include "StateBlockFile.h"
+#include "presets/StateBlockFile.h"
 #include "engine/PluginProcessor.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ProcessorTestSupport.h"
-#include "StateBlockFile.h"
+#include "presets/StateBlockFile.h"
 
 using namespace ovalmist::test;
 
