@@ -90,7 +90,7 @@ TEST_F (PresetManagerTest, SaveWritesExactlyTheStateBlockRecordingItsOwnName)
     processor->undoManager.clearUndoHistory();
 
     const auto file = folder.getChildFile ("Warm Pad.ovp");
-    presets().savePresetToFile (file);
+    EXPECT_TRUE (presets().savePresetToFile (file));
 
     EXPECT_EQ (presets().getCurrentPresetName(), juce::String ("Warm Pad"));
     EXPECT_FALSE (presets().isPresetModified());
@@ -147,7 +147,7 @@ TEST_F (PresetManagerTest, AFailedSaveLeavesWhatWasThereIntact)
     ASSERT_TRUE (target.createDirectory().wasOk());
     writeBytes (target.getChildFile ("inside.txt"), "still here");
 
-    presets().savePresetToFile (target);
+    EXPECT_FALSE (presets().savePresetToFile (target));
 
     EXPECT_TRUE (target.isDirectory());
     EXPECT_EQ (fileBytes (target.getChildFile ("inside.txt")), "still here");
@@ -165,7 +165,7 @@ TEST_F (PresetManagerTest, SavingIntoAReadOnlyFolderLeavesTheOldPresetIntact)
     writeBytes (file, "old preset bytes");
     ASSERT_EQ (::chmod (locked.getFullPathName().toRawUTF8(), 0555), 0);
 
-    presets().savePresetToFile (file);
+    EXPECT_FALSE (presets().savePresetToFile (file));
     ::chmod (locked.getFullPathName().toRawUTF8(), 0755);
 
     EXPECT_EQ (fileBytes (file), "old preset bytes");

@@ -89,24 +89,24 @@ void ProcessorPresetManager::loadPresetFromFile (const juce::File& file)
     setCurrentPreset (file.getFileNameWithoutExtension(), false);
 }
 
-void ProcessorPresetManager::savePresetToFile (const juce::File& file)
+bool ProcessorPresetManager::savePresetToFile (const juce::File& file)
 {
     setCurrentPreset (file.getFileNameWithoutExtension(), false);
 
     juce::MemoryBlock data;
     processor.getStateInformation (data);
     if (data.isEmpty())
-        return;
+        return false;
 
     // Written beside the target and moved over it, so a failed write never destroys the old preset.
     juce::TemporaryFile temporary (file);
     {
         juce::FileOutputStream out (temporary.getFile(), 16384);
         if (! out.openedOk() || ! out.write (data.getData(), data.getSize()))
-            return;
+            return false;
         out.flush();
         if (out.getStatus().failed())
-            return;
+            return false;
     }
-    temporary.overwriteTargetFileWithTemporary();
+    return temporary.overwriteTargetFileWithTemporary();
 }

@@ -1,6 +1,7 @@
 #include <JuceHeader.h>
 
 #include "ContactSheet.h"
+#include "DialogGallery.h"
 #include "GalleryAssets.h"
 #include "PanelPreview.h"
 
@@ -381,6 +382,8 @@ int run (const juce::File& outDir)
     write ("buttons.png", buttonSheet().render());
     write ("visualizer.png", visualizerSheet().render());
     write ("meters.png", meterSheet().render());
+    write ("dialogs.png", dialogSheet().render());
+    write ("midi_learn.png", midiLearnSheet().render());
 
     for (float scale : { 1.0f, 0.5f })
     {
