@@ -67,6 +67,30 @@ DialogConfig PresetActions::overwriteDialogConfig (const juce::String& presetNam
     return config;
 }
 
+static DialogConfig noticeConfig (const juce::String& title, const juce::String& message)
+{
+    DialogConfig config;
+    config.title = title;
+    config.message = message;
+    config.confirmText = "OK";
+    config.cancelText = {};
+    config.iconType = 3;
+    config.showIcon = true;
+    return config;
+}
+
+DialogConfig PresetActions::saveFailedDialogConfig (const juce::String& presetName)
+{
+    return noticeConfig ("Preset Not Saved", "Could not write \"" + presetName + "\".\n"
+                                             "The presets folder may be read-only or the disk full.");
+}
+
+DialogConfig PresetActions::deleteFailedDialogConfig (const juce::String& presetName)
+{
+    return noticeConfig ("Preset Not Deleted", "Could not delete \"" + presetName + "\".\n"
+                                               "Check the permissions of the presets folder.");
+}
+
 juce::String PresetActions::reasonToRefuseName (const juce::String& typedName, const juce::File& folder,
                                                 const juce::String& extension)
 {
@@ -141,8 +165,7 @@ void PresetActions::savePreset()
         // Nothing was written, so the bar must not name a preset that does not exist.
         presets.setCurrentPreset (previousName, previousModified);
         refreshBar();
-        tellUser ("Preset Not Saved", "\"" + name + "\" could not be written to the presets folder.\n"
-                                      "The folder may be read-only or the disk full.");
+        ask (saveFailedDialogConfig (name));
         if (alive == nullptr)
             return;
     }
@@ -169,26 +192,13 @@ void PresetActions::deleteCurrentPreset()
         else
         {
             const juce::WeakReference<PresetActions> alive (this);
-            tellUser ("Preset Not Deleted", "\"" + name + "\" could not be moved to the trash or deleted.\n"
-                                            "Check the presets folder's permissions.");
+            ask (deleteFailedDialogConfig (name));
             if (alive == nullptr)
                 return;
         }
     }
 
     refreshBar();
-}
-
-void PresetActions::tellUser (const juce::String& title, const juce::String& message)
-{
-    DialogConfig config;
-    config.title = title;
-    config.message = message;
-    config.confirmText = "OK";
-    config.cancelText = {};
-    config.iconType = 3;
-    config.showIcon = true;
-    ask (config);
 }
 
 saltmeadow::DialogResult PresetActions::ask (const DialogConfig& config)

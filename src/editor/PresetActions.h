@@ -39,6 +39,8 @@ public:
 
     static saltmeadow::DialogConfig saveDialogConfig();
     static saltmeadow::DialogConfig overwriteDialogConfig (const juce::String& presetName);
+    static saltmeadow::DialogConfig saveFailedDialogConfig (const juce::String& presetName);
+    static saltmeadow::DialogConfig deleteFailedDialogConfig (const juce::String& presetName);
 
     /** Shows the dialogs; the styled dialog unless replaced (tests answer without windows). */
     DialogRunner runDialog;
@@ -46,7 +48,6 @@ public:
 private:
     void stepPreset (bool forward);
     void refreshBar();
-    void tellUser (const juce::String& title, const juce::String& message);
     saltmeadow::DialogResult ask (const saltmeadow::DialogConfig& config);
 
     MiregliderAudioProcessor& processor;

@@ -162,6 +162,7 @@ void ModernStyledDialog::resized()
         icon->setBounds ((w - 50) / 2, 65, 50, 50);
 
     messageLabel.setBounds (30, icon != nullptr ? 105 : 55, w - 60, 40);
+    fitMessageLines();
 
     if (cancelButton.isVisible())
     {
@@ -172,6 +173,20 @@ void ModernStyledDialog::resized()
     {
         confirmButton.setBounds ((w - 140) / 2, h - 55, 140, 35);
     }
+}
+
+void ModernStyledDialog::fitMessageLines()
+{
+    // The label breaks a line that is too wide, and a third line would fall outside it (a long preset
+    // name in the overwrite question): narrow the letters instead, as far as they stay readable.
+    const juce::Font font (16.0f);
+    float widest = 0.0f;
+    for (const auto& line : juce::StringArray::fromLines (config.message))
+        widest = juce::jmax (widest, font.getStringWidthFloat (line));
+
+    const auto available = (float) (messageLabel.getWidth() - messageLabel.getBorderSize().getLeftAndRight());
+    const auto scale = widest > available && widest > 0.0f ? juce::jmax (0.6f, available / widest) : 1.0f;
+    messageLabel.setFont (font.withHorizontalScale (scale));
 }
 
 void ModernStyledDialog::paint (juce::Graphics& g)

@@ -63,6 +63,7 @@ private:
     void textEditorEscapeKeyPressed (juce::TextEditor& editor) override;
 
     void setupButtonLookAndFeel (juce::TextButton& button, bool isPrimary);
+    void fitMessageLines();
     juce::TextButton& dismissButton();
     void finish();
 

@@ -50,26 +50,21 @@ juce::Image render (const DialogConfig& config, const std::function<void (Modern
 
 juce::Image snapshotOfMenu (juce::PopupMenu menu)
 {
-    auto& desktop = juce::Desktop::getInstance();
-    const int before = desktop.getNumComponents();
+    // Shown inside a plain component rather than as a desktop window, so the picture needs no window manager.
+    juce::Component host;
+    host.setSize (400, 300);
     menu.showMenuAsync (juce::PopupMenu::Options()
-                            .withTargetScreenArea ({ 300, 300, 1, 1 })
+                            .withParentComponent (&host)
+                            .withTargetScreenArea ({ 100, 100, 1, 1 })
                             .withMinimumWidth (120)
                             .withStandardItemHeight (28));
 
-    juce::Component* popup = nullptr;
-    for (int i = 0; i < 200 && popup == nullptr; ++i)
+    juce::Image image;
+    for (int i = 0; i < 200 && image.isNull(); ++i)
     {
         pump (10);
-        if (desktop.getNumComponents() > before)
-            popup = desktop.getComponent (desktop.getNumComponents() - 1);
-    }
-
-    juce::Image image;
-    if (popup != nullptr)
-    {
-        pump (100);
-        image = popup->createComponentSnapshot (popup->getLocalBounds(), true, 1.0f);
+        if (auto* popup = host.getChildComponent (0))
+            image = popup->createComponentSnapshot (popup->getLocalBounds(), true, 1.0f);
     }
 
     juce::PopupMenu::dismissAllActiveMenus();
@@ -125,18 +120,14 @@ ContactSheet dialogSheet()
                                                                  d.textInput.setText ("../../Warm Glass Pad", true);
                                                                  d.confirmButton.triggerClick();
                                                                  pump (100);
+                                                                 d.confirmButton.setState (juce::Button::buttonNormal);
                                                              }) } });
 
-    DialogConfig failed;
-    failed.title = "Preset Not Saved";
-    failed.message = "\"Warm Glass Pad\" could not be written to the presets folder.\nThe folder may be read-only or the disk full.";
-    failed.cancelText = {};
-    failed.iconType = 3;
-
-    sheet.addRow ("questions", { { "overwrite", render (PresetActions::overwriteDialogConfig ("Warm Glass Pad")) },
+    sheet.addRow ("questions", { { "overwrite", render (PresetActions::overwriteDialogConfig ("Lead")) },
+                                 { "overwrite, long name", render (PresetActions::overwriteDialogConfig ("Warm Glass Pad With Slow Drift")) },
                                  { "overwrite, pointer on REPLACE", render (PresetActions::overwriteDialogConfig ("Warm Glass Pad"),
                                                                             [] (ModernStyledDialog& d) { d.confirmButton.setState (juce::Button::buttonOver); }) },
-                                 { "failed save", render (failed) } });
+                                 { "failed save", render (PresetActions::saveFailedDialogConfig ("Warm Glass Pad")) } });
 
     std::vector<std::pair<juce::String, juce::Image>> icons;
     for (int type = 1; type <= 5; ++type)
