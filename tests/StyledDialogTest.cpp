@@ -177,6 +177,14 @@ TEST (StyledDialog, ReturnConfirmsTheTypedTextAndEscapeOrCloseCancel)
     EXPECT_TRUE (replaced.confirmed);
     EXPECT_TRUE (replaced.text.isEmpty());
 
+    const auto returned = runWith (overwriteConfig(), { [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::returnKey)); } });
+    EXPECT_TRUE (returned.confirmed);
+
+    auto single = overwriteConfig();
+    single.cancelText = {};
+    const auto escapedAlone = runWith (single, { [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); } });
+    EXPECT_FALSE (escapedAlone.confirmed) << "without a secondary button Escape closes through the cross";
+
     const auto cancelled = runWith (overwriteConfig(), { [] (ModernStyledDialog& d) { clickCentre (d.cancelButton); } });
     EXPECT_FALSE (cancelled.confirmed);
 }
