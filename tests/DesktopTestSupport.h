@@ -28,8 +28,6 @@ inline void sendMouse (juce::Component& target, juce::Point<int> local, juce::Mo
         return;
 
     const auto inPeer = peer->getComponent().getLocalPoint (&target, local.toFloat());
-    // Some handlers (window dragging) read the live pointer rather than the event, so it goes there too.
-    juce::Desktop::setMousePosition (peer->localToGlobal (inPeer).roundToInt());
     peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, inPeer, mods,
                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                             juce::Time::currentTimeMillis());
@@ -54,6 +52,7 @@ inline void drag (juce::Component& target, juce::Point<int> from, juce::Point<in
 
     const juce::ModifierKeys left (juce::ModifierKeys::leftButtonModifier);
     const auto origin = peer->getComponent().getLocalPoint (&target, juce::Point<int>());
+    // Window dragging reads the live pointer rather than the event, so the pointer goes there too.
     auto send = [&] (juce::Point<int> p, juce::ModifierKeys mods)
     {
         juce::Desktop::setMousePosition (peer->localToGlobal ((origin + p).toFloat()).roundToInt());
