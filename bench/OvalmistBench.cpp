@@ -3,6 +3,7 @@
 
 #include <JuceHeader.h>
 
+#include "engine/ParameterSet.h"
 #include "engine/PluginProcessor.h"
 
 #include <ctime>
@@ -16,6 +17,7 @@ constexpr int blockSize = 512;
 constexpr int seconds = 60;
 constexpr int numFrames = (int) sampleRate * seconds;
 constexpr int passes = 3;
+namespace ParameterId = ovalmist::ParameterId;
 const char* const swhPhaserUri = "http://plugin.org.uk/swh-plugins/lfoPhaser";
 
 double threadCpuSeconds()
@@ -62,26 +64,33 @@ void setParameter (MiregliderAudioProcessor& processor, const char* id, float va
     parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
 }
 
-std::unique_ptr<MiregliderAudioProcessor> makeOvalmist (bool heavy)
+std::unique_ptr<MiregliderAudioProcessor> makeOvalmist (bool heavy, int numChannels = 2)
 {
     auto processor = std::make_unique<MiregliderAudioProcessor>();
-    processor->setPlayConfigDetails (2, 2, sampleRate, blockSize);
+    if (numChannels == 1)
+    {
+        juce::AudioProcessor::BusesLayout mono;
+        mono.inputBuses.add (juce::AudioChannelSet::mono());
+        mono.outputBuses.add (juce::AudioChannelSet::mono());
+        processor->setBusesLayout (mono);
+    }
+    processor->setPlayConfigDetails (numChannels, numChannels, sampleRate, blockSize);
     if (heavy)
     {
-        setParameter (*processor, "compressor_amount", 100.0f);
-        setParameter (*processor, "hpFilter", 200.0f);
-        setParameter (*processor, "lpFilter", 8000.0f);
-        setParameter (*processor, "outputComp", 60.0f);
+        setParameter (*processor, ParameterId::compressorAmount, 100.0f);
+        setParameter (*processor, ParameterId::hpFilter, 200.0f);
+        setParameter (*processor, ParameterId::lpFilter, 8000.0f);
+        setParameter (*processor, ParameterId::outputComp, 60.0f);
     }
     processor->prepareToPlay (sampleRate, blockSize);
     return processor;
 }
 
-double runOvalmist (const juce::AudioBuffer<float>& noise, bool heavy)
+double runOvalmist (const juce::AudioBuffer<float>& noise, bool heavy, int numChannels = 2)
 {
-    auto processor = makeOvalmist (heavy);
+    auto processor = makeOvalmist (heavy, numChannels);
     juce::MidiBuffer midi;
-    return timeRun (noise, 2, [&] (juce::AudioBuffer<float>& block) { processor->processBlock (block, midi); });
+    return timeRun (noise, numChannels, [&] (juce::AudioBuffer<float>& block) { processor->processBlock (block, midi); });
 }
 
 struct SwhPair
@@ -138,23 +147,34 @@ double runSwh (const juce::AudioBuffer<float>& noise, SwhPair& swh)
     });
 }
 
-void printFigures (const char* label, double cpuSeconds)
+void printFigures (const char* label, double cpuSeconds, int numChannels = 2)
 {
     const double nsPerFrame = cpuSeconds * 1.0e9 / numFrames;
-    std::printf ("%-22s %8.2f ns/sample (stereo frame)  %7.2f ns/channel-sample  RTF %.5f  (%.0fx real time)\n",
-                 label, nsPerFrame, nsPerFrame / 2.0, cpuSeconds / seconds, seconds / cpuSeconds);
+    std::printf ("%-22s %8.2f ns/sample (%s frame)  %7.2f ns/channel-sample  RTF %.5f  (%.0fx real time)\n",
+                 label, nsPerFrame, numChannels == 1 ? "mono" : "stereo", nsPerFrame / numChannels,
+                 cpuSeconds / seconds, seconds / cpuSeconds);
+}
+
+juce::String processorModel()
+{
+    const auto lines = juce::StringArray::fromLines (juce::File ("/proc/cpuinfo").loadFileAsString());
+    for (const auto& line : lines)
+        if (line.startsWith ("model name"))
+            return line.fromFirstOccurrenceOf (":", false, false).trim();
+    return juce::SystemStats::getCpuModel();
 }
 } // namespace
 
 int main (int argc, char** argv)
 {
-    // An optional argument (default, heavy or swh) runs one case alone, for profiling.
+    // An optional argument (default, heavy, mono or swh) runs one case alone, for profiling.
     const juce::String only = argc > 1 ? juce::String (argv[1]) : juce::String();
     auto wanted = [&only] (const char* name) { return only.isEmpty() || only == name; };
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
     std::printf ("Ovalmist benchmark: stereo, %.0f Hz, %d-sample blocks, %d s of noise, best of %d passes\n",
                  sampleRate, blockSize, seconds, passes);
+    std::printf ("processor: %s\n", processorModel().toRawUTF8());
 
     const auto noise = makeNoise();
     juce::String error;
@@ -162,13 +182,15 @@ int main (int argc, char** argv)
     if (swh.left == nullptr)
         std::printf ("SWH LFO Phaser unavailable: %s\n", error.toRawUTF8());
 
-    double bestDefault = 1.0e9, bestHeavy = 1.0e9, bestSwh = 1.0e9;
+    double bestDefault = 1.0e9, bestHeavy = 1.0e9, bestMono = 1.0e9, bestSwh = 1.0e9;
     for (int pass = 0; pass < passes; ++pass)
     {
         if (wanted ("default"))
             bestDefault = juce::jmin (bestDefault, runOvalmist (noise, false));
         if (wanted ("heavy"))
             bestHeavy = juce::jmin (bestHeavy, runOvalmist (noise, true));
+        if (wanted ("mono"))
+            bestMono = juce::jmin (bestMono, runOvalmist (noise, true, 1));
         if (swh.left != nullptr && wanted ("swh"))
             bestSwh = juce::jmin (bestSwh, runSwh (noise, swh));
     }
@@ -177,6 +199,8 @@ int main (int argc, char** argv)
         printFigures ("Ovalmist default", bestDefault);
     if (wanted ("heavy"))
         printFigures ("Ovalmist heavy", bestHeavy);
+    if (wanted ("mono"))
+        printFigures ("Ovalmist heavy mono", bestMono, 1);
     if (swh.left != nullptr && wanted ("swh"))
         printFigures ("SWH LFO Phaser x2", bestSwh);
     if (swh.left != nullptr && only.isEmpty())
@@ -184,6 +208,6 @@ int main (int argc, char** argv)
         std::printf ("CPU per stereo second, Ovalmist / SWH: default %.3f (target <= 1.0), heavy %.3f (target <= 2.0)\n",
                      bestDefault / bestSwh, bestHeavy / bestSwh);
     }
-    std::printf ("heavy = Dirt 100 %%, HP filter 200 Hz, LP filter 8000 Hz, output compressor 60 %%\n");
+    std::printf ("heavy = Dirt 100 %%, HP filter 200 Hz, LP filter 8000 Hz, output compressor 60 %%; mono = heavy on one channel\n");
     return 0;
 }

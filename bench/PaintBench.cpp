@@ -6,6 +6,7 @@
 #include "controls/FilmStripKnob.h"
 #include "controls/PhaserVisualizer.h"
 #include "controls/VUMeter.h"
+#include "style/WebsiteButtonLookAndFeel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -175,6 +176,51 @@ void benchDecoding()
                  OvalmistAssets::namedResourceListSize, images.size(), drawables.size(), seconds * 1000.0,
                  (double) compressedBytes / 1048576.0, (double) pixelBytes / 1048576.0, (double) (rssAfter - rssBefore) / 1024.0);
 }
+/** The about button's emblem drawn by its look-and-feel, which parses the SVG once, against a peer that
+    parses it on every paint; the two alternate so that both see the same machine load. */
+void benchAboutButton()
+{
+    struct ParsingEveryPaint : public WebsiteButtonLookAndFeel
+    {
+        void drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool highlighted, bool down) override
+        {
+            if (auto svg = juce::parseXML (juce::String::createStringFromData (OvalmistAssets::emblem_svg, OvalmistAssets::emblem_svgSize)))
+                if (auto emblem = juce::Drawable::createFromSVG (*svg))
+                    emblem->drawWithin (g, button.getLocalBounds().toFloat(), juce::RectanglePlacement::centred, opacityFor (highlighted, down));
+        }
+    };
+
+    WebsiteButtonLookAndFeel parsedOnce;
+    ParsingEveryPaint parsedEveryTime;
+    juce::TextButton button;
+    button.setSize (104, 104);
+    juce::Image target (juce::Image::ARGB, 104, 104, true);
+
+    std::vector<double> onceTimes, everyTimes;
+    for (int i = -50; i < 1000; ++i)
+    {
+        for (auto* lookAndFeel : { static_cast<juce::LookAndFeel*> (&parsedOnce), static_cast<juce::LookAndFeel*> (&parsedEveryTime) })
+        {
+            button.setLookAndFeel (lookAndFeel);
+            target.clear (target.getBounds());
+            juce::Graphics g (target);
+            const auto start = juce::Time::getHighResolutionTicks();
+            button.paintEntireComponent (g, false);
+            if (i >= 0)
+                (lookAndFeel == &parsedOnce ? onceTimes : everyTimes).push_back (secondsSince (start) * 1000.0);
+        }
+    }
+    button.setLookAndFeel (nullptr);
+
+    auto median = [] (std::vector<double>& times)
+    {
+        std::sort (times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    std::printf ("about button 104x104: emblem parsed once %.3f ms median, parsed every paint %.3f ms median (1000 paints each, alternating)\n",
+                 median (onceTimes), median (everyTimes));
+}
+
 /** How much of the decoding the window would still wait for when the images come from the framework's
     image cache (a window opened again) or are decoded on all cores at once. */
 void benchDecodingStrategies()
@@ -224,11 +270,13 @@ void benchDecodingStrategies()
 int main()
 {
     juce::ScopedJuceInitialiser_GUI gui;
+    std::printf ("CPU: %s\n", juce::SystemStats::getCpuModel().toRawUTF8());
 
     benchDecoding();
     benchDecodingStrategies();
     benchVisualizer();
     benchKnobs();
     benchMeters();
+    benchAboutButton();
     return 0;
 }

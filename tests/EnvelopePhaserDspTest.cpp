@@ -4,6 +4,7 @@
 #include "engine/EnvelopePhaserDsp.h"
 #include "engine/PluginProcessor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <set>
@@ -17,6 +18,7 @@ const double pi = juce::MathConstants<double>::pi;
 
 struct Settings
 {
+    bool bypassed = false;
     int mode = 0;
     bool vintage = true;
     float feedback = 0.0f;
@@ -31,30 +33,30 @@ struct Settings
     double position = 0.0;
     bool playing = false;
     float feedbackCutoff = 10.0f;
-    float attack = 0.99f, release = 0.999f;
+    float attackMs = 2.0f, releaseMs = 20.0f;
 };
 
 void apply (EnvelopePhaserDsp& phaser, const Settings& s)
 {
-    phaser.bypassed = false;
-    phaser.vintageRange = s.vintage;
-    phaser.mode = s.mode;
-    phaser.oscillatorRate = s.oscillatorRate;
-    phaser.attackCoefficient = s.attack;
-    phaser.releaseCoefficient = s.release;
-    phaser.setManualPositionTarget (s.manual);
-    phaser.setFeedbackTarget (s.feedback);
-    phaser.feedbackHighPassCutoff = s.feedbackCutoff;
-    phaser.setWetProportion (s.wet);
-    phaser.tempoSync = s.sync;
-    phaser.syncRateIndex = s.index;
-    phaser.tempoBpm = s.bpm;
-    phaser.hostPosition = s.position;
-    phaser.beatsPerSample = s.bpm > 0.0 ? s.bpm / 60.0 / rate : 0.0;
-    phaser.isPlaying = s.playing;
-    phaser.wasPlaying = s.playing;
-    phaser.setDriftTarget (s.drift);
-    phaser.setCompressorAmount (s.dirt);
+    EnvelopePhaserDsp::Settings settings;
+    settings.bypassed = s.bypassed;
+    settings.vintageRange = s.vintage;
+    settings.mode = ovalmist::sweepSourceForMode (s.mode);
+    settings.oscillatorRate = s.oscillatorRate;
+    settings.attackMs = s.attackMs;
+    settings.releaseMs = s.releaseMs;
+    settings.manualPositionTarget = s.manual;
+    settings.feedbackTarget = s.feedback;
+    settings.feedbackHighPassCutoff = s.feedbackCutoff;
+    settings.wetProportion = s.wet;
+    settings.tempoSync = s.sync;
+    settings.syncRateIndex = s.index;
+    settings.tempoBpm = s.bpm;
+    settings.hostPosition = s.position;
+    settings.isPlaying = s.playing;
+    settings.driftTarget = s.drift;
+    settings.compressorAmount = s.dirt;
+    phaser.setSettings (settings);
 }
 
 std::vector<float> sine (double frequency, int numSamples, float amplitude = 0.5f)
@@ -434,6 +436,14 @@ TEST (EnvelopePhaserDsp, WetProportionRampsAndSettles)
     EXPECT_NE (back[100], stayed[100]);
     for (size_t i = 2400; i < back.size(); ++i)
         ASSERT_EQ (back[i], stayed[i]) << i;
+
+    // On the way back to fully wet the wet gain climbs in equal steps, (i + 1) / 2400 at sample i
+    // (the mixer sums the steps in float).
+    for (size_t i = 0; i < 2400; i += 50)
+    {
+        const float w = (float) (i + 1) / 2400.0f;
+        ASSERT_NEAR (back[i], w * stayed[i] + (1.0f - w) * third[i], 1.0e-4f) << i;
+    }
 }
 
 //==============================================================================
@@ -454,10 +464,11 @@ TEST (EnvelopePhaserDsp, BypassCopiesAndFreezesEverything)
     const float sweepBefore = bypassedPhaser->sweepPosition;
 
     std::vector<float> out (in.size(), 0.0f);
+    auto bypassed = s;
+    bypassed.bypassed = true;
     for (int block = 0; block < 20; ++block)
     {
-        apply (*bypassedPhaser, s);
-        bypassedPhaser->bypassed = true;
+        apply (*bypassedPhaser, bypassed);
         bypassedPhaser->processBlock (in.data(), out.data(), (int) in.size(), 0.0f);
         ASSERT_EQ (out, in);
     }
@@ -555,6 +566,28 @@ TEST (EnvelopePhaserDsp, SyncedOscillatorFollowsHostPositionWhilePlaying)
     EXPECT_NEAR (phaser->lfoPhase, 0.25f + (float) (120.0 / 60.0 / 8.0 / rate), 1.0e-7f);
 }
 
+// An index outside the tables counts one bar per oscillator cycle and half a beat per vowel step:
+// at beat 1 the oscillator is a quarter of a cycle in (position 0.5) and the grid is on step 2.
+TEST (EnvelopePhaserDsp, SyncRateIndexOutsideTheTablesFallsBackToOneBarAndHalfABeat)
+{
+    for (const int index : { -1, 7, 1000 })
+    {
+        Settings s;
+        s.sync = true;
+        s.index = index;
+        s.position = 1.0;
+        s.playing = true;
+        auto oscillator = makePhaser();
+        run (*oscillator, s, std::vector<float> (1, 0.0f));
+        EXPECT_EQ (oscillator->sweepPosition, 0.5f) << index;
+
+        s.mode = 2;
+        auto vowels = makePhaser();
+        run (*vowels, s, std::vector<float> (1, 0.0f));
+        EXPECT_EQ (vowels->getLastVowelStep(), 2) << index;
+    }
+}
+
 TEST (EnvelopePhaserDsp, SyncedOscillatorRunsAtTempoWhileHostIsStopped)
 {
     Settings s;
@@ -598,8 +631,9 @@ TEST (EnvelopePhaserDsp, EnvelopePositionIsFifteenTimesTheFollower)
 {
     Settings s;
     s.mode = 1;
-    s.attack = (float) std::exp (-1.0 / (1.0 * 0.001 * rate));
-    s.release = (float) std::exp (-1.0 / (50.0 * 0.001 * rate));
+    s.attackMs = 1.0f;
+    s.releaseMs = 50.0f;
+    const auto release = (float) std::exp (-1.0 / (50.0 * 0.001 * rate));
 
     auto phaser = makePhaser();
     run (*phaser, s, std::vector<float> ((size_t) rate, -0.02f));
@@ -609,7 +643,7 @@ TEST (EnvelopePhaserDsp, EnvelopePositionIsFifteenTimesTheFollower)
     // One release step from a known level.
     const float level = phaser->envelopeLevel;
     run (*phaser, s, std::vector<float> (1, 0.0f));
-    EXPECT_FLOAT_EQ (phaser->envelopeLevel, s.release * level);
+    EXPECT_FLOAT_EQ (phaser->envelopeLevel, release * level);
     EXPECT_FLOAT_EQ (phaser->sweepPosition, std::min (1.0f, 15.0f * phaser->envelopeLevel));
 
     auto loud = makePhaser();
@@ -636,51 +670,111 @@ TEST (EnvelopePhaserDsp, ManualPositionWalksBetweenVowels)
     }
 }
 
-// Index 2 is half a beat: 12000 samples at 120 bpm and 48 kHz.
-TEST (EnvelopePhaserDsp, TempoLockedVowelsStepOnTheGridInShuffledBags)
+// The manual position ramps over 30 ms, 1440 samples at 48 kHz: from A (0) towards E (0.2) it passes
+// 0.05 after 360 samples and 0.1 after 720, a quarter and half of the way from A's 0.85 to E's 0.45.
+TEST (EnvelopePhaserDsp, ManualPositionGlidesToANewTargetOver30Ms)
 {
     Settings s;
     s.mode = 2;
-    s.sync = true;
-    s.index = 2;
-    s.playing = true;
+    s.manual = 0.0f;
     auto phaser = makePhaser();
+    run (*phaser, s, std::vector<float> ((size_t) (0.05 * rate), 0.0f));
+    ASSERT_NEAR (phaser->sweepPosition, 0.85f, 1.0e-6f);
 
-    const int block = 100;
-    const double beatsPerSample = 120.0 / 60.0 / rate;
-    std::vector<int> vowels;
-    std::vector<float> silence (block, 0.0f);
-    for (int k = 0; k < 60 * 120; ++k)
+    s.manual = 0.2f;
+    struct Step { int samples; float position; };
+    for (const auto step : { Step { 360, 0.75f }, Step { 360, 0.65f }, Step { 720, 0.45f }, Step { 500, 0.45f } })
     {
-        s.position = k * block * beatsPerSample;
-        const int stepBefore = phaser->lastVowelStep;
+        run (*phaser, s, std::vector<float> ((size_t) step.samples, 0.0f), 0.0f, step.samples);
+        EXPECT_NEAR (phaser->sweepPosition, step.position, 1.0e-5f) << step.samples;
+    }
+}
+
+// Five vowels have 120 orders; a shuffle that can only build cycles would reach 24 of them. A bag
+// that follows a vowel never starts with it, but may start with any of the other four.
+TEST (EnvelopePhaserDsp, ReshuffledBagsTakeEveryOrderAndNeverRepeatTheAvoidedVowel)
+{
+    EnvelopePhaserDsp phaser;
+    phaser.seedVowelOrder (2024);
+    auto isPermutation = [] (std::array<int, 5> bag)
+    {
+        std::sort (bag.begin(), bag.end());
+        return bag == std::array<int, 5> { 0, 1, 2, 3, 4 };
+    };
+
+    std::set<std::array<int, 5>> orders;
+    for (int k = 0; k < 3000; ++k)
+    {
+        phaser.reshuffleVowelBag (-1);
+        ASSERT_TRUE (isPermutation (phaser.getVowelBag())) << k;
+        orders.insert (phaser.getVowelBag());
+    }
+    EXPECT_EQ (orders.size(), 120u);
+
+    for (int avoid = 0; avoid < 5; ++avoid)
+    {
+        std::set<int> firsts;
+        for (int k = 0; k < 400; ++k)
+        {
+            phaser.reshuffleVowelBag (avoid);
+            ASSERT_TRUE (isPermutation (phaser.getVowelBag())) << avoid;
+            ASSERT_NE (phaser.getVowelBag()[0], avoid) << k;
+            firsts.insert (phaser.getVowelBag()[0]);
+        }
+        EXPECT_EQ (firsts.size(), 4u) << avoid;
+    }
+}
+
+// Index 2 is half a beat: 12000 samples at 120 bpm and 48 kHz.
+TEST (EnvelopePhaserDsp, TempoLockedVowelsStepOnTheGridInShuffledBags)
+{
+    for (const std::uint32_t seed : { 1u, 7u, 42u, 1234u, 99991u })
+    {
+        SCOPED_TRACE (seed);
+        Settings s;
+        s.mode = 2;
+        s.sync = true;
+        s.index = 2;
+        s.playing = true;
+        auto phaser = makePhaser();
+        phaser->seedVowelOrder (seed);
+
+        const int block = 100;
+        const double beatsPerSample = 120.0 / 60.0 / rate;
+        std::vector<int> vowels;
+        std::vector<float> silence (block, 0.0f);
+        for (int k = 0; k < 60 * 120; ++k)
+        {
+            s.position = k * block * beatsPerSample;
+            const int stepBefore = phaser->getLastVowelStep();
+            run (*phaser, s, silence);
+            const int lastSample = k * block + block - 1;
+            ASSERT_EQ (phaser->getLastVowelStep(), lastSample / 12000) << k;
+            if (phaser->getLastVowelStep() != stepBefore)
+                vowels.push_back (phaser->currentVowelIndex);
+            ASSERT_FLOAT_EQ (phaser->sweepPosition, EnvelopePhaserDsp::vowelPositions[(size_t) phaser->currentVowelIndex]);
+            ASSERT_FLOAT_EQ (phaser->vowelWeight, 1.0f);
+        }
+
+        ASSERT_EQ (vowels.size(), 60u);
+        for (size_t bag = 0; bag + 5 <= vowels.size(); bag += 5)
+        {
+            const std::set<int> distinct (vowels.begin() + (long) bag, vowels.begin() + (long) bag + 5);
+            EXPECT_EQ (distinct, (std::set<int> { 0, 1, 2, 3, 4 })) << bag;
+        }
+        for (size_t i = 1; i < vowels.size(); ++i)
+            EXPECT_NE (vowels[i], vowels[i - 1]) << i;
+
+        // Stopped, no step is taken; stopping resets the grid step, so a restart at the same place draws a new vowel.
+        const int resting = phaser->currentVowelIndex;
+        s.playing = false;
+        run (*phaser, s, std::vector<float> (30000, 0.0f));
+        EXPECT_EQ (phaser->currentVowelIndex, resting);
+        EXPECT_EQ (phaser->getLastVowelStep(), -1);
+        s.playing = true;
         run (*phaser, s, silence);
-        const int lastSample = k * block + block - 1;
-        ASSERT_EQ (phaser->lastVowelStep, lastSample / 12000) << k;
-        if (phaser->lastVowelStep != stepBefore)
-            vowels.push_back (phaser->currentVowelIndex);
-        ASSERT_FLOAT_EQ (phaser->sweepPosition, EnvelopePhaserDsp::vowelPositions[(size_t) phaser->currentVowelIndex]);
-        ASSERT_FLOAT_EQ (phaser->vowelWeight, 1.0f);
+        EXPECT_NE (phaser->currentVowelIndex, resting);
     }
-
-    ASSERT_EQ (vowels.size(), 60u);
-    for (size_t bag = 0; bag + 5 <= vowels.size(); bag += 5)
-    {
-        const std::set<int> distinct (vowels.begin() + (long) bag, vowels.begin() + (long) bag + 5);
-        EXPECT_EQ (distinct, (std::set<int> { 0, 1, 2, 3, 4 })) << bag;
-    }
-    for (size_t i = 1; i < vowels.size(); ++i)
-        EXPECT_NE (vowels[i], vowels[i - 1]) << i;
-
-    // Stopped, no step is taken; a reset grid step draws a new vowel on restart at the same place.
-    const int resting = phaser->currentVowelIndex;
-    s.playing = false;
-    run (*phaser, s, std::vector<float> (30000, 0.0f));
-    EXPECT_EQ (phaser->currentVowelIndex, resting);
-    phaser->lastVowelStep = -1;
-    s.playing = true;
-    run (*phaser, s, silence);
-    EXPECT_NE (phaser->currentVowelIndex, resting);
 }
 
 TEST (EnvelopePhaserDsp, InstancesDrawTheirOwnVowelSequences)
@@ -745,7 +839,7 @@ TEST (EnvelopePhaserDsp, StereoPathMatchesTwoSeparateChannels)
     envelope.mode = 1;
     envelope.vintage = false;
     envelope.dirt = 100.0f;
-    envelope.attack = 0.9f;
+    envelope.attackMs = 0.2f;
     Settings steps;
     steps.mode = 2;
     steps.sync = true;
@@ -804,11 +898,12 @@ TEST (EnvelopePhaserDsp, StereoPathMatchesTwoSeparateChannels)
                 }
                 return s;
             };
+            auto rightSettings = settingsFor (c.right);
+            rightSettings.bypassed = c.bypassRightSometimes && k % 3 == 1;
             apply (left, settingsFor (c.left));
             apply (leftAlone, settingsFor (c.left));
-            apply (right, settingsFor (c.right));
-            apply (rightAlone, settingsFor (c.right));
-            right.bypassed = rightAlone.bypassed = c.bypassRightSometimes && k % 3 == 1;
+            apply (right, rightSettings);
+            apply (rightAlone, rightSettings);
 
             EnvelopePhaserDsp::processStereo (left, right, stereoLeft.data() + start, stereoRight.data() + start, n);
             leftAlone.processBlock (aloneLeft.data() + start, aloneLeft.data() + start, n, 0.0f);
@@ -841,23 +936,24 @@ TEST (EnvelopePhaserDsp, OutputStaysFiniteWhenEverySettingJumpsBetweenExtremes)
         for (int k = 0; k < 1500; ++k)
         {
             auto pick = [&random] (auto a, auto b) { return random.nextBool() ? a : b; };
-            phaser.mode = random.nextInt ({ -1, 4 });
-            phaser.vintageRange = random.nextBool();
-            phaser.oscillatorRate = pick (0.01f, 5.0f);
-            phaser.attackCoefficient = (float) std::exp (-1.0 / (pick (0.1, 500.0) * 0.001 * sampleRate));
-            phaser.releaseCoefficient = (float) std::exp (-1.0 / (pick (10.0, 2000.0) * 0.001 * sampleRate));
-            phaser.setManualPositionTarget (pick (0.0f, 1.0f));
-            phaser.setFeedbackTarget (pick (0.0f, 0.99f));
-            phaser.feedbackHighPassCutoff = pick (10.0f, 5000.0f);
-            phaser.setWetProportion (pick (0.0f, 1.0f));
-            phaser.tempoSync = random.nextBool();
-            phaser.syncRateIndex = random.nextInt ({ -1, 8 });
-            phaser.tempoBpm = pick (0.0, 999.0);
-            phaser.hostPosition = pick (-1.0e4, 1.0e6) * random.nextDouble();
-            phaser.beatsPerSample = phaser.tempoBpm / 60.0 / sampleRate;
-            phaser.isPlaying = random.nextBool();
-            phaser.setDriftTarget (pick (0.0f, 1.0f));
-            phaser.setCompressorAmount (pick (0.0f, 100.0f));
+            EnvelopePhaserDsp::Settings settings;
+            settings.mode = ovalmist::sweepSourceForMode (random.nextInt ({ -1, 4 }));
+            settings.vintageRange = random.nextBool();
+            settings.oscillatorRate = pick (0.01f, 5.0f);
+            settings.attackMs = pick (0.1f, 500.0f);
+            settings.releaseMs = pick (10.0f, 2000.0f);
+            settings.manualPositionTarget = pick (0.0f, 1.0f);
+            settings.feedbackTarget = pick (0.0f, 0.99f);
+            settings.feedbackHighPassCutoff = pick (10.0f, 5000.0f);
+            settings.wetProportion = pick (0.0f, 1.0f);
+            settings.tempoSync = random.nextBool();
+            settings.syncRateIndex = random.nextInt ({ -1, 8 });
+            settings.tempoBpm = pick (0.0, 999.0);
+            settings.hostPosition = pick (-1.0e4, 1.0e6) * random.nextDouble();
+            settings.isPlaying = random.nextBool();
+            settings.driftTarget = pick (0.0f, 1.0f);
+            settings.compressorAmount = pick (0.0f, 100.0f);
+            phaser.setSettings (settings);
 
             const float amplitude = pick (1.0e-6f, pick (1.0f, 8.0f));
             for (auto& x : block)
@@ -893,6 +989,8 @@ struct TransportHead : juce::AudioPlayHead
 TEST (EnvelopePhaserDsp, ProcessorResetsTheVowelGridWhenTransportStops)
 {
     MiregliderAudioProcessor processor;
+    processor.phaserLeft.seedVowelOrder (5);
+    processor.phaserRight.seedVowelOrder (6);
     processor.setPlayConfigDetails (2, 2, rate, blockSize);
     processor.apvts.getParameter ("mode")->setValueNotifyingHost (1.0f);
     processor.apvts.getParameter ("tempo_sync")->setValueNotifyingHost (1.0f);
@@ -909,21 +1007,21 @@ TEST (EnvelopePhaserDsp, ProcessorResetsTheVowelGridWhenTransportStops)
         head.position = block * blockSize * 120.0 / 60.0 / rate;
         processor.processBlock (buffer, midi);
     }
-    EXPECT_GE (processor.phaserLeft.lastVowelStep, 0);
-    EXPECT_GE (processor.phaserRight.lastVowelStep, 0);
+    EXPECT_GE (processor.phaserLeft.getLastVowelStep(), 0);
+    EXPECT_GE (processor.phaserRight.getLastVowelStep(), 0);
 
     head.playing = false;
     buffer.clear();
     processor.processBlock (buffer, midi);
-    EXPECT_EQ (processor.phaserLeft.lastVowelStep, -1);
-    EXPECT_EQ (processor.phaserRight.lastVowelStep, -1);
+    EXPECT_EQ (processor.phaserLeft.getLastVowelStep(), -1);
+    EXPECT_EQ (processor.phaserRight.getLastVowelStep(), -1);
 
     // The next grid step after the restart draws a new vowel.
     const int resting = processor.phaserLeft.currentVowelIndex;
     head.playing = true;
     buffer.clear();
     processor.processBlock (buffer, midi);
-    EXPECT_GE (processor.phaserLeft.lastVowelStep, 0);
+    EXPECT_GE (processor.phaserLeft.getLastVowelStep(), 0);
     EXPECT_NE (processor.phaserLeft.currentVowelIndex, resting);
     processor.setPlayHead (nullptr);
 }

@@ -1,4 +1,5 @@
 #include "WidgetTestSupport.h"
+#include "controls/FilmStripFrame.h"
 #include "controls/FilmStripKnob.h"
 #include "controls/FilmStripKnobWithPopup.h"
 #include "controls/SliderWithPopup.h"
@@ -92,6 +93,25 @@ TEST (FilmStripKnob, TallComponentCentresTheFrameVertically)
     EXPECT_TRUE (near (image.getPixelAt (0, 45), frame, 0));
     EXPECT_TRUE (near (image.getPixelAt (19, 54), frame, 0));
     EXPECT_EQ (image.getPixelAt (10, 55).getAlpha(), 0);
+}
+
+TEST (FilmStripFrame, FitsTheFrameCentredAndTruncatesToWholePixels)
+{
+    const struct
+    {
+        int frameWidth, frameHeight;
+        juce::Rectangle<int> area, expected;
+    } cases[] = {
+        { 100, 50, { 0, 0, 200, 200 }, { 0, 50, 200, 100 } },      // wide frame: full width, centred vertically
+        { 100, 50, { 10, 20, 300, 100 }, { 60, 20, 200, 100 } },    // full height, centred horizontally, offset by the area
+        { 246, 141, { 0, 0, 100, 100 }, { 0, 21, 100, 57 } },       // 57.3 high at y 21.3: both truncated
+        { 32, 34, { 40, 0, 32, 34 }, { 40, 0, 32, 34 } },           // the bypass lamp in its inset area
+        { 20, 10, { 0, 0, 5, 5 }, { 0, 1, 5, 2 } },                 // shrunk: 2.5 high at y 1.25
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (saltmeadow::FilmStripFrame::fitCentred (c.frameWidth, c.frameHeight, c.area), c.expected)
+            << c.frameWidth << " x " << c.frameHeight << " in " << c.area.toString();
 }
 
 TEST (FilmStripKnob, WithoutAUsableStripItPaintsTheDefaultSlider)

@@ -179,10 +179,10 @@ TEST_F (ProcessorChainTest, ReportsItsFixedCharacteristics)
 
     EXPECT_EQ (processor->getNumPrograms(), 1);
     EXPECT_EQ (processor->getCurrentProgram(), 0);
-    EXPECT_TRUE (processor->getProgramName (0).isEmpty());
+    EXPECT_EQ (processor->getProgramName (0), juce::String ("Default"));
     processor->changeProgramName (0, "Renamed");
     processor->setCurrentProgram (0);
-    EXPECT_TRUE (processor->getProgramName (0).isEmpty());
+    EXPECT_EQ (processor->getProgramName (0), juce::String ("Default"));
 
     ASSERT_EQ (processor->getBusCount (true), 1);
     ASSERT_EQ (processor->getBusCount (false), 1);
@@ -744,5 +744,129 @@ TEST_F (ProcessorChainTest, AProcessorNeverPreparedPassesAudioUntouched)
     juce::MidiBuffer midi;
     unprepared.processBlock (audio, midi);
     EXPECT_EQ (maxDifference (audio, input), 0.0f);
+}
+} // namespace
+
+namespace
+{
+// A mono instance runs its one channel through the same phaser as the left channel of a stereo one.
+TEST_F (ProcessorChainTest, MonoInMonoOutRunsThePhaserLikeTheLeftChannel)
+{
+    auto mono = makeProcessor();
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (juce::AudioChannelSet::mono());
+    layout.outputBuses.add (juce::AudioChannelSet::mono());
+    mono->releaseResources();
+    ASSERT_TRUE (mono->setBusesLayout (layout));
+    mono->prepareToPlay (sampleRate, blockSize);
+
+    for (auto* p : { mono.get(), processor.get() })
+    {
+        setParameter (*p, "tempo_sync", 0.0f);
+        setParameter (*p, "lfo_frequency", 2.0f);
+        setParameter (*p, "compressor_amount", 30.0f);
+    }
+
+    const auto stereoInput = makeNoise (2, blockSize * 12, 0.5f, 51);
+    juce::AudioBuffer<float> monoInput (1, stereoInput.getNumSamples());
+    monoInput.copyFrom (0, 0, stereoInput, 0, 0, stereoInput.getNumSamples());
+
+    const auto monoOutput = runThrough (*mono, monoInput);
+    const auto stereoOutput = runThrough (*processor, stereoInput);
+
+    EXPECT_GT (maxDifference (monoOutput, monoInput), 0.1f);
+    for (int i = 0; i < monoOutput.getNumSamples(); ++i)
+        ASSERT_EQ (monoOutput.getSample (0, i), stereoOutput.getSample (0, i)) << i;
+}
+
+// The envelope follower's coefficients come from the attack and release parameters: exp (-1 / (time x rate)).
+TEST_F (ProcessorChainTest, EnvelopeFollowerRisesWithAttackAndFallsWithRelease)
+{
+    struct Case { float attackMs, releaseMs; };
+    for (const auto c : { Case { 1.0f, 500.0f }, Case { 300.0f, 10.0f } })
+    {
+        SCOPED_TRACE (juce::String (c.attackMs) + " ms / " + juce::String (c.releaseMs) + " ms");
+        auto p = makeProcessor();
+        setParameter (*p, "mode", 1.0f);
+        setParameter (*p, "attack", c.attackMs);
+        setParameter (*p, "release", c.releaseMs);
+
+        auto coefficient = [] (float ms) { return (float) std::exp (-1.0 / ((double) ms * 0.001 * sampleRate)); };
+        const float attack = coefficient (rawValue (*p, "attack"));
+        const float release = coefficient (rawValue (*p, "release"));
+
+        // A steady level of 0.02 (sweep position 0.3) for a quarter of a second, then silence.
+        float level = 0.0f;
+        juce::MidiBuffer midi;
+        for (int block = 0; block < 48; ++block)
+        {
+            const float input = block < 24 ? 0.02f : 0.0f;
+            auto audio = makeConstant (2, blockSize, input);
+            p->processBlock (audio, midi);
+
+            for (int i = 0; i < blockSize; ++i)
+            {
+                const float k = input > level ? attack : release;
+                level = k * level + (1.0f - k) * input;
+            }
+            ASSERT_NEAR (p->phaserLeft.sweepPosition, juce::jmin (1.0f, 15.0f * level), 1.0e-4f) << block;
+        }
+    }
+}
+
+// A move of one step re-tunes a wet-path filter: the result equals a filter built for the new cut-off.
+TEST_F (ProcessorChainTest, WetPathFiltersRetuneOnTheirSmallestStep)
+{
+    struct Case { const char* id; float from, to; };
+    for (const auto c : { Case { "hpFilter", 100.0f, 101.0f }, Case { "lpFilter", 8000.0f, 8010.0f } })
+    {
+        SCOPED_TRACE (c.id);
+        const auto silence = makeConstant (2, blockSize * 2, 0.0f);
+        const auto input = makeNoise (2, blockSize * 8, 0.5f, 61);
+
+        auto moved = makeProcessor();
+        setParameter (*moved, c.id, c.from);
+        runThrough (*moved, silence);
+        setParameter (*moved, c.id, c.to);
+        const auto movedOutput = runThrough (*moved, input);
+
+        auto direct = makeProcessor();
+        setParameter (*direct, c.id, c.to);
+        runThrough (*direct, silence);
+        const auto directOutput = runThrough (*direct, input);
+
+        auto stayed = makeProcessor();
+        setParameter (*stayed, c.id, c.from);
+        runThrough (*stayed, silence);
+        const auto stayedOutput = runThrough (*stayed, input);
+
+        EXPECT_GT (maxDifference (stayedOutput, directOutput), 1.0e-4f);
+        EXPECT_TRUE (bitIdentical (movedOutput, directOutput));
+    }
+}
+
+// A long block runs in slices; each slice publishes where it starts, which moves on only while playing.
+TEST_F (ProcessorChainTest, SlicesOfALongBlockPublishTheirPositionOnlyWhilePlaying)
+{
+    constexpr double start = 10.0, bpm = 120.0;
+    constexpr int lastSliceOffset = blockSize * 3;
+    for (const bool playing : { true, false })
+    {
+        SCOPED_TRACE (playing ? "playing" : "stopped");
+        FakePlayHead playHead;
+        playHead.position.emplace();
+        playHead.position->setBpm (bpm);
+        playHead.position->setPpqPosition (start);
+        playHead.position->setIsPlaying (playing);
+        processor->setPlayHead (&playHead);
+
+        auto audio = makeNoise (2, lastSliceOffset + 100, 0.3f, 71);
+        juce::MidiBuffer midi;
+        processor->processBlock (audio, midi);
+
+        const double expected = playing ? start + lastSliceOffset / sampleRate * bpm / 60.0 : start;
+        EXPECT_EQ (processor->currentPpqPosition.load(), expected);
+    }
+    processor->setPlayHead (nullptr);
 }
 } // namespace

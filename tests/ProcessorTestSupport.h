@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TestUserFolder.h"
+#include "engine/ParameterSet.h"
 #include "engine/PluginProcessor.h"
 
 // Readable failure messages for the framework types the tests compare.
@@ -39,10 +40,7 @@ inline float rawValue (MiregliderAudioProcessor& processor, const juce::String& 
 
 inline const juce::StringArray& allParameterIds()
 {
-    static const juce::StringArray ids { "bypass", "color", "mode", "tempo_sync", "lfo_frequency", "sync_rate",
-                                         "attack", "release", "phase_position", "feedback_depth",
-                                         "feedback_hpf_cutoff", "mix", "stereo_drift", "compressor_amount",
-                                         "inputGain", "outputGain", "hpFilter", "lpFilter", "outputComp" };
+    static const juce::StringArray ids (ovalmist::parameterIds.data(), (int) ovalmist::parameterIds.size());
     return ids;
 }
 

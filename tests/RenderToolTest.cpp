@@ -1,11 +1,8 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include "engine/PluginProcessor.h"
+#include "presets/StateBlockFile.h"
 
 #include "ConsoleProgressBar.h"
 #include "MidiControllerTrack.h"
@@ -14,46 +11,14 @@
 #include "ParameterCatalogue.h"
 #include "RenderCommand.h"
 #include "RenderOptionParser.h"
-#include "StateBlockFile.h"
+#include "ProcessorTestSupport.h"
 #include "StubProcessor.h"
-#include "TestUserFolder.h"
+#include "TestSupport.h"
 
-extern char** environ;
+using namespace ovalmist::test;
 
 namespace
 {
-const juce::StringArray parameterIdsInOrder { "bypass", "color", "mode", "tempo_sync", "lfo_frequency", "sync_rate",
-                                              "attack", "release", "phase_position", "feedback_depth",
-                                              "feedback_hpf_cutoff", "mix", "stereo_drift", "compressor_amount",
-                                              "inputGain", "outputGain", "hpFilter", "lpFilter", "outputComp" };
-
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-        // Inside this process's own home: CTest runs test processes side by side.
-        : folder (ovalmist::test::temporaryHome().getNonexistentChildFile ("render-scratch", ""))
-    {
-        folder.createDirectory();
-    }
-    ~ScratchFolder() { folder.deleteRecursively(); }
-
-    juce::File file (const juce::String& name) const { return folder.getChildFile (name); }
-    juce::Array<juce::File> files() const { return folder.findChildFiles (juce::File::findFiles, false, "*", juce::File::FollowSymlinks::no); }
-
-    const juce::File folder;
-};
-
-juce::AudioBuffer<float> noise (int numChannels, int numSamples, juce::int64 seed)
-{
-    juce::Random random (seed);
-    juce::AudioBuffer<float> buffer (numChannels, numSamples);
-    for (int channel = 0; channel < numChannels; ++channel)
-        for (int i = 0; i < numSamples; ++i)
-            buffer.setSample (channel, i, random.nextFloat() - 0.5f);
-    return buffer;
-}
-
 void writeWav (const juce::File& file, const juce::AudioBuffer<float>& buffer, double sampleRate, int bits = 32)
 {
     file.deleteFile();
@@ -87,16 +52,6 @@ WavContent readWav (const juce::File& file)
     content.buffer.setSize ((int) reader->numChannels, (int) reader->lengthInSamples);
     reader->read (&content.buffer, 0, (int) reader->lengthInSamples, 0, true, true);
     return content;
-}
-
-bool bitIdentical (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
-{
-    if (a.getNumChannels() != b.getNumChannels() || a.getNumSamples() != b.getNumSamples())
-        return false;
-    for (int channel = 0; channel < a.getNumChannels(); ++channel)
-        if (std::memcmp (a.getReadPointer (channel), b.getReadPointer (channel), sizeof (float) * (size_t) a.getNumSamples()) != 0)
-            return false;
-    return true;
 }
 
 /** A MIDI file with one track; events are (seconds, message) at 120 BPM, 960 ticks per quarter note. */
@@ -300,7 +255,7 @@ TEST (RenderParameterCatalogue, SetsValuesInEachParametersOwnUnits)
         juce::String error;
         ASSERT_TRUE (catalogue.resolve (c.id, c.text, assignment, error)) << c.id << "=" << c.text << ": " << error;
         ParameterCatalogue::apply ({ assignment });
-        EXPECT_NEAR (processor.apvts.getRawParameterValue (c.id)->load(), c.expectedRaw, 1.0e-4f) << c.id << "=" << c.text;
+        EXPECT_NEAR (rawValue (processor, c.id), c.expectedRaw, 1.0e-4f) << c.id << "=" << c.text;
     }
 }
 
@@ -346,7 +301,7 @@ TEST (RenderParameterCatalogue, RefusesUnknownIdsAndBadValues)
     ParameterCatalogue::Assignment assignment;
     juce::String error;
     catalogue.resolve ("nope", "1", assignment, error);
-    for (const auto& id : parameterIdsInOrder)
+    for (const auto& id : allParameterIds())
         EXPECT_TRUE (error.contains (id)) << "valid ID " << id << " missing from: " << error;
 }
 
@@ -354,12 +309,12 @@ TEST (RenderParameterCatalogue, DescribesTheNineteenParametersInOrder)
 {
     MiregliderAudioProcessor processor;
     const auto lines = ParameterCatalogue (processor).describe();
-    ASSERT_EQ (lines.size(), parameterIdsInOrder.size());
+    ASSERT_EQ (lines.size(), allParameterIds().size());
 
     for (int i = 0; i < lines.size(); ++i)
-        EXPECT_EQ (lines[i].upToFirstOccurrenceOf (" ", false, false), parameterIdsInOrder[i]) << lines[i];
+        EXPECT_EQ (lines[i].upToFirstOccurrenceOf (" ", false, false), allParameterIds()[i]) << lines[i];
 
-    auto lineFor = [&lines] (const juce::String& id) { return lines[parameterIdsInOrder.indexOf (id)]; };
+    auto lineFor = [&lines] (const juce::String& id) { return lines[allParameterIds().indexOf (id)]; };
     for (const auto* part : { "LFO Frequency", "float", "0.01 to 5", "step 0.01", "skew 0.3", "default 0.2", "Hz" })
         EXPECT_TRUE (lineFor ("lfo_frequency").contains (part)) << part << " missing from " << lineFor ("lfo_frequency");
     for (const auto* part : { "Sync Rate", "1/4 | 1/2 | 1 Bar | 2 Bars | 4 Bars | 8 Bars | 16 Bars", "default 2 Bars" })
@@ -442,6 +397,29 @@ TEST (RenderMidiTrack, HandsOutControlChangesAtTheirSampleOffsets)
         { 0, 0, 1, 10 }, { 22016, 34, 7, 20 }, { 44032, 68, 1, 30 }
     };
     EXPECT_EQ (seen, expected);
+}
+
+// 0.5 s at 48 kHz is sample 24000, exactly where the 51st block of 480 starts: the change belongs to
+// that block, at offset 0, and not to the end of the block before it.
+TEST (RenderMidiTrack, AControlChangeOnABlockBoundaryStartsTheNextBlock)
+{
+    ScratchFolder scratch;
+    const auto file = scratch.file ("boundary.mid");
+    writeMidiFile (file, { { 0.5, juce::MidiMessage::controllerEvent (1, 7, 99) } });
+
+    MidiControllerTrack track;
+    juce::String error;
+    ASSERT_TRUE (track.load (file, error)) << error;
+
+    std::vector<std::pair<juce::int64, int>> seen;
+    for (juce::int64 start = 0; start < 48000; start += 480)
+    {
+        juce::MidiBuffer buffer;
+        track.fillBlock (start, 480, 48000.0, buffer);
+        for (const auto metadata : buffer)
+            seen.emplace_back (start, metadata.samplePosition);
+    }
+    EXPECT_EQ (seen, (std::vector<std::pair<juce::int64, int>> { { 24000, 0 } }));
 }
 
 TEST (RenderMidiTrack, RefusesMissingAndBrokenFiles)
@@ -527,7 +505,7 @@ TEST (RenderStateBlockFile, WritesByReplacingAndNeverLeavesTemporaryFiles)
 
 //==============================================================================
 /** Records what a host-like caller does to it, so the renderer's calling sequence can be checked. */
-class ProbeProcessor : public ovalmist::test::StubProcessor
+class ProbeProcessor : public StubProcessor
 {
 public:
     ProbeProcessor()
@@ -586,7 +564,7 @@ public:
 TEST (RenderOfflineRenderer, DrivesTheProcessorLikeAHost)
 {
     ScratchFolder scratch;
-    const auto input = noise (1, 1000, 7);
+    const auto input = noise (1, 1000, 0.5f, 7);
     writeWav (scratch.file ("in.wav"), input, 48000.0);
     writeMidiFile (scratch.file ("cc.mid"), { { 0.015625, juce::MidiMessage::controllerEvent (1, 1, 64) },
                                               { 0.5, juce::MidiMessage::controllerEvent (1, 1, 99) } });
@@ -637,7 +615,7 @@ TEST (RenderOfflineRenderer, DrivesTheProcessorLikeAHost)
 TEST (RenderOfflineRenderer, WithoutTempoThereIsNoPlayHeadAndAStoppedOneStaysAtZero)
 {
     ScratchFolder scratch;
-    writeWav (scratch.file ("in.wav"), noise (2, 700, 3), 44100.0);
+    writeWav (scratch.file ("in.wav"), noise (2, 700, 0.5f, 3), 44100.0);
     juce::String error;
     OfflineRenderer::Summary summary;
 
@@ -662,55 +640,9 @@ TEST (RenderOfflineRenderer, WithoutTempoThereIsNoPlayHeadAndAStoppedOneStaysAtZ
 class RenderToolBinary : public ::testing::Test
 {
 protected:
-    struct Run
+    ProgramRun run (const juce::StringArray& arguments)
     {
-        int exitCode = -1;
-        juce::String out, err;
-    };
-
-    Run run (const juce::StringArray& arguments)
-    {
-        const auto home = scratch.file ("home");
-        home.createDirectory();
-        const auto outFile = home.getChildFile ("stdout.txt"), errFile = home.getChildFile ("stderr.txt");
-
-        std::vector<std::string> argumentStrings { OVALMIST_RENDER_PATH };
-        for (const auto& argument : arguments)
-            argumentStrings.push_back (argument.toStdString());
-        std::vector<char*> argv;
-        for (auto& argument : argumentStrings)
-            argv.push_back (argument.data());
-        argv.push_back (nullptr);
-
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry)
-            if (! juce::String (*entry).startsWith ("HOME=") && ! juce::String (*entry).startsWith ("XDG_CONFIG_HOME="))
-                environment.emplace_back (*entry);
-        environment.push_back ("HOME=" + home.getFullPathName().toStdString());
-        environment.push_back ("XDG_CONFIG_HOME=" + home.getChildFile (".config").getFullPathName().toStdString());
-        std::vector<char*> envp;
-        for (auto& entry : environment)
-            envp.push_back (entry.data());
-        envp.push_back (nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init (&actions);
-        posix_spawn_file_actions_addopen (&actions, 1, outFile.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen (&actions, 2, errFile.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-        Run result;
-        pid_t pid = 0;
-        const int spawned = posix_spawn (&pid, OVALMIST_RENDER_PATH, &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy (&actions);
-        if (spawned != 0)
-            return result;
-
-        int status = 0;
-        waitpid (pid, &status, 0);
-        result.exitCode = WIFEXITED (status) ? WEXITSTATUS (status) : -1;
-        result.out = outFile.loadFileAsString();
-        result.err = errFile.loadFileAsString();
-        return result;
+        return runProgram (OVALMIST_RENDER_PATH, arguments, scratch.file ("home"));
     }
 
     juce::String path (const juce::String& name) const { return scratch.file (name).getFullPathName(); }
@@ -733,7 +665,7 @@ TEST_F (RenderToolBinary, BypassLeavesFloatAudioBitIdenticalInMonoAndStereo)
     for (const int channels : { 1, 2 })
     {
         const double rate = channels == 1 ? 44100.0 : 48000.0;
-        auto input = noise (channels, 12345, channels);
+        auto input = noise (channels, 12345, 0.5f, channels);
         input.setSample (channels - 1, 777, -0.5f);
         writeWav (scratch.file ("in.wav"), input, rate);
 
@@ -764,7 +696,7 @@ TEST_F (RenderToolBinary, KeepsChannelCountAndRateAndWritesTheRequestedBitDepth)
 
     for (const auto& c : cases)
     {
-        writeWav (scratch.file ("in.wav"), noise (c.channels, 5000, 11), c.rate, 16);
+        writeWav (scratch.file ("in.wav"), noise (c.channels, 5000, 0.5f, 11), c.rate, 16);
         juce::StringArray arguments { path ("in.wav"), path ("out.wav") };
         if (c.bits != nullptr)
             arguments.addArray (juce::StringArray { "--bits", c.bits });
@@ -781,8 +713,8 @@ TEST_F (RenderToolBinary, KeepsChannelCountAndRateAndWritesTheRequestedBitDepth)
 
 TEST_F (RenderToolBinary, BadInputExitsWithTwoAndLeavesOutputAlone)
 {
-    writeWav (scratch.file ("stereo.wav"), noise (2, 2000, 5), 44100.0);
-    writeWav (scratch.file ("three.wav"), noise (3, 2000, 5), 44100.0);
+    writeWav (scratch.file ("stereo.wav"), noise (2, 2000, 0.5f, 5), 44100.0);
+    writeWav (scratch.file ("three.wav"), noise (3, 2000, 0.5f, 5), 44100.0);
     scratch.file ("text.wav").replaceWithText ("this is not audio");
     scratch.file ("garbage.ovp").replaceWithText ("not a state block");
     scratch.file ("garbage.mid").replaceWithText ("not a MIDI file");
@@ -863,12 +795,12 @@ TEST_F (RenderToolBinary, ListsTheNineteenParametersInOrder)
     const auto lines = juce::StringArray::fromLines (result.out.trimEnd());
     ASSERT_EQ (lines.size(), 19);
     for (int i = 0; i < lines.size(); ++i)
-        EXPECT_TRUE (lines[i].startsWith (parameterIdsInOrder[i] + " ")) << lines[i];
+        EXPECT_TRUE (lines[i].startsWith (allParameterIds()[i] + " ")) << lines[i];
 }
 
 TEST_F (RenderToolBinary, SavedStateRestoresTheSameValues)
 {
-    writeWav (scratch.file ("in.wav"), noise (2, 3000, 9), 44100.0);
+    writeWav (scratch.file ("in.wav"), noise (2, 3000, 0.5f, 9), 44100.0);
     const auto first = run ({ "--set", "mix=37", "--set", "mode=Manual", "--set", "lpFilter=8000", "--set", "color=off",
                               "--set", "sync_rate=1/2", "--set", "inputGain=-3.5", "--save-state", path ("first.ovp"),
                               path ("in.wav"), path ("out.wav") });
@@ -884,7 +816,7 @@ TEST_F (RenderToolBinary, SavedStateRestoresTheSameValues)
     const std::map<juce::String, float> expected { { "mix", 37.0f }, { "mode", 2.0f }, { "lpFilter", 8000.0f }, { "color", 0.0f },
                                                    { "sync_rate", 1.0f }, { "inputGain", -3.5f }, { "feedback_depth", 81.0f } };
     for (const auto& [id, value] : expected)
-        EXPECT_NEAR (restored.apvts.getRawParameterValue (id)->load(), value, 1.0e-4f) << id;
+        EXPECT_NEAR (rawValue (restored, id), value, 1.0e-4f) << id;
 
     // Loading it as a preset and saving again gives the same values; a later --set overrides the preset.
     const auto second = run ({ "--preset", path ("first.ovp"), "--set", "mix=90", "--save-state", path ("second.ovp"),
@@ -899,7 +831,7 @@ TEST_F (RenderToolBinary, SavedStateRestoresTheSameValues)
 
 TEST_F (RenderToolBinary, MidiControlChangesMoveParametersAtTheirTimes)
 {
-    writeWav (scratch.file ("in.wav"), noise (1, 44100, 4), 44100.0);
+    writeWav (scratch.file ("in.wav"), noise (1, 44100, 0.5f, 4), 44100.0);
 
     // Oscillator mode with tempo sync off: the modulation wheel drives lfo_frequency. The event at
     // 3 s lies after the end of the one-second input and must not be applied.
@@ -920,7 +852,7 @@ TEST_F (RenderToolBinary, MidiControlChangesMoveParametersAtTheirTimes)
 TEST_F (RenderToolBinary, TempoAndPlayingAreAcceptedAndAProgressBarNeedsATerminal)
 {
     // Eight seconds is past the progress threshold, but stderr here is a file: it must stay empty.
-    writeWav (scratch.file ("long.wav"), noise (2, 8 * 44100, 2), 44100.0);
+    writeWav (scratch.file ("long.wav"), noise (2, 8 * 44100, 0.5f, 2), 44100.0);
     const auto result = run ({ "--tempo", "97", "--playing", "--set", "bypass=on", path ("long.wav"), path ("out.wav") });
     ASSERT_EQ (result.exitCode, 0) << result.err;
     EXPECT_TRUE (result.err.isEmpty()) << result.err;
@@ -931,7 +863,7 @@ TEST_F (RenderToolBinary, TempoAndPlayingAreAcceptedAndAProgressBarNeedsATermina
 
 TEST_F (RenderToolBinary, ReadsAiffAndFlacInput)
 {
-    const auto source = noise (2, 4000, 8);
+    const auto source = noise (2, 4000, 0.5f, 8);
     const struct
     {
         const char* name;
@@ -995,8 +927,8 @@ TEST (RenderProgress, DrawsABarOnlyWhenEnabled)
 TEST (RenderCommandInProcess, ShowsProgressOnATerminalForLongInputsOnly)
 {
     ScratchFolder scratch;
-    writeWav (scratch.file ("short.wav"), noise (1, 4 * 8000, 1), 8000.0);
-    writeWav (scratch.file ("long.wav"), noise (1, 6 * 8000, 1), 8000.0);
+    writeWav (scratch.file ("short.wav"), noise (1, 4 * 8000, 0.5f, 1), 8000.0);
+    writeWav (scratch.file ("long.wav"), noise (1, 6 * 8000, 0.5f, 1), 8000.0);
 
     auto errorTextFor = [&scratch] (const char* input, bool terminal)
     {

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "presets/FactoryPresetInstaller.h"
 #include "presets/ProcessorPresetManager.h"
 
 namespace ovalmist::test
@@ -58,6 +59,14 @@ private:
 juce::File temporaryHome() { return homeFolder(); }
 
 void clearPresetsFolder()
+{
+    removePresetsFolder();
+    const auto folder = ProcessorPresetManager::defaultPresetsFolder();
+    if (folder.isAChildOf (temporaryHome()) && folder.createDirectory().wasOk())
+        FactoryPresetInstaller (folder).recordAsOffered (FactoryPresetBank::relativePaths());
+}
+
+void removePresetsFolder()
 {
     const auto folder = ProcessorPresetManager::defaultPresetsFolder();
     if (folder.isAChildOf (temporaryHome()))

@@ -8,6 +8,11 @@ namespace ovalmist::test
     so that presets, favourites and MIDI mappings are never read from or written to the real one. */
 juce::File temporaryHome();
 
-/** Removes the plug-in's presets folder (presets, Favorites.txt, MidiMappings.xml) from the test home. */
+/** Leaves the plug-in's presets folder empty (no presets, Favorites.txt or MidiMappings.xml) but for
+    the factory preset marker listing the whole bank, as for a user who has removed every factory
+    preset: a processor created afterwards writes none. */
 void clearPresetsFolder();
+
+/** Removes the presets folder altogether, as for a new user: the next processor installs the bank. */
+void removePresetsFolder();
 } // namespace ovalmist::test

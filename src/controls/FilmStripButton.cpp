@@ -1,5 +1,7 @@
 #include "FilmStripButton.h"
 
+#include "FilmStripFrame.h"
+
 namespace saltmeadow
 {
 FilmStripButton::FilmStripButton (int frameCount)
@@ -10,12 +12,8 @@ FilmStripButton::FilmStripButton (int frameCount)
 void FilmStripButton::setStripImage (const juce::Image& strip, int frameHeightInPixels)
 {
     filmStrip = strip;
-
-    if (numFrames > 0)
-    {
-        frameWidth = filmStrip.isValid() ? filmStrip.getWidth() : 0;
-        frameHeight = frameHeightInPixels;
-    }
+    frameWidth = filmStrip.isValid() ? filmStrip.getWidth() : 0;
+    frameHeight = frameHeightInPixels;
 
     repaint();
 }
@@ -33,10 +31,7 @@ void FilmStripButton::setCurrentIndex (int newIndex)
 
 void FilmStripButton::mouseDown (const juce::MouseEvent&)
 {
-    if (numFrames == 2)
-        currentIndex = currentIndex == 0 ? 1 : 0;
-    else
-        currentIndex = (currentIndex + 1) % numFrames;
+    currentIndex = (currentIndex + 1) % numFrames;
 
     repaint();
 
@@ -54,16 +49,7 @@ bool FilmStripButton::drawFrameInto (juce::Graphics& g, juce::Rectangle<int> are
     if (! hasDrawableStrip())
         return false;
 
-    const auto width = (float) area.getWidth();
-    const auto height = (float) area.getHeight();
-    const auto scale = juce::jmin (width / (float) frameWidth, height / (float) frameHeight);
-    const auto drawnWidth = (float) frameWidth * scale;
-    const auto drawnHeight = (float) frameHeight * scale;
-
-    g.drawImage (filmStrip,
-                 area.getX() + (int) ((width - drawnWidth) * 0.5f), area.getY() + (int) ((height - drawnHeight) * 0.5f),
-                 (int) drawnWidth, (int) drawnHeight,
-                 0, currentIndex * frameHeight, frameWidth, frameHeight);
+    FilmStripFrame::draw (g, filmStrip, frameWidth, frameHeight, currentIndex, area);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "FilmStripKnob.h"
 
+#include "FilmStripFrame.h"
+
 namespace saltmeadow
 {
 FilmStripKnob::FilmStripKnob()
@@ -41,15 +43,6 @@ void FilmStripKnob::paint (juce::Graphics& g)
         return;
     }
 
-    const auto width = (float) getWidth();
-    const auto height = (float) getHeight();
-    const auto scale = juce::jmin (width / (float) frameWidth, height / (float) frameHeight);
-    const auto drawnWidth = (float) frameWidth * scale;
-    const auto drawnHeight = (float) frameHeight * scale;
-
-    g.drawImage (filmStrip,
-                 (int) ((width - drawnWidth) * 0.5f), (int) ((height - drawnHeight) * 0.5f),
-                 (int) drawnWidth, (int) drawnHeight,
-                 0, index * frameHeight, frameWidth, frameHeight);
+    FilmStripFrame::draw (g, filmStrip, frameWidth, frameHeight, index, getLocalBounds());
 }
 } // namespace saltmeadow

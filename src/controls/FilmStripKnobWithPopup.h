@@ -5,8 +5,7 @@
 
 namespace saltmeadow
 {
-/** A film-strip knob that shows its value in a pop-up while dragged and hands pop-up-menu clicks
-    (right button, or Ctrl with the left button) to `onMidiLearnRequest`. */
+/** A large knob: a film-strip knob with the value pop-up and MIDI-learn click of ValuePopupSlider. */
 class FilmStripKnobWithPopup : public ValuePopupSlider<FilmStripKnob>
 {
 public:

@@ -1,5 +1,7 @@
 #include "PhaserVisualizer.h"
 
+#include "engine/ParameterSet.h"
+
 #include <cmath>
 #include <random>
 
@@ -9,6 +11,18 @@ namespace
 {
 constexpr float twoPi = juce::MathConstants<float>::twoPi;
 constexpr float tickSeconds = 1.0f / 60.0f;
+// The twinkle wraps a shade before two pi; the particles were tuned with this cycle.
+constexpr float twinkleCycle = 6.28f;
+
+namespace Range = ovalmist::ParameterRange;
+using ovalmist::SweepSource;
+
+// The mode field and the switch index hold SweepSource values; any other value matches none of them.
+constexpr bool is (int mode, SweepSource source) noexcept { return mode == (int) source; }
+
+// The envelope animation spans the shortest and the longest attack plus release.
+constexpr float shortestEnvelopeMs = Range::releaseMs.start;
+constexpr float longestEnvelopeMs = Range::attackMs.end + Range::releaseMs.end;
 
 juce::Colour withAlphaLimited (juce::Colour colour, float alpha)
 {
@@ -45,7 +59,7 @@ PhaserVisualizer::PhaserVisualizer()
         p.velocityY = uniform (-0.3f, 0.3f);
         p.size = uniform (1.0f, 3.5f);
         p.brightness = uniform (0.2f, 0.7f);
-        p.twinklePhase = uniform (0.0f, 6.28f);
+        p.twinklePhase = uniform (0.0f, twinkleCycle);
         p.twinkleSpeed = uniform (1.0f, 4.0f);
     }
 
@@ -68,18 +82,18 @@ void PhaserVisualizer::setControlValues (const ControlValues& v)
 
     lfoRateHz = v.lfoFrequencyHz;
 
-    if (switchIndex == 0 && synced)
+    if (is (switchIndex, SweepSource::oscillator) && synced)
     {
-        static constexpr int beatsPerCycle[] = { 1, 2, 4, 8, 16, 32, 64 };
-        const auto beats = juce::isPositiveAndBelow (rateIndex, 7) ? beatsPerCycle[rateIndex] : 16;
+        namespace SyncRate = ovalmist::SyncRate;
+        const auto beats = SyncRate::beatsAt (SyncRate::oscillatorBeatsTable, rateIndex, SyncRate::displayFallbackOscillatorBeats);
         lfoRateHz = (float) (v.bpm / 60.0 / beats);
     }
 
-    waveCycles = (v.feedbackHpfCutoffHz - 10.0f) * 6.0f / 4990.0f + 2.0f;
+    waveCycles = (v.feedbackHpfCutoffHz - Range::feedbackHpfCutoffHz.start) * 6.0f / Range::feedbackHpfCutoffHz.length() + 2.0f;
 
     attackMs = v.attackMs;
     releaseMs = v.releaseMs;
-    envelopeRateHz = (v.attackMs + v.releaseMs - 10.0f) * -1.8f / 2490.0f + 2.0f;
+    envelopeRateHz = (v.attackMs + v.releaseMs - shortestEnvelopeMs) * -1.8f / (longestEnvelopeMs - shortestEnvelopeMs) + 2.0f;
 
     manualPhase = v.phasePositionPercent / 100.0f * twoPi;
 
@@ -91,16 +105,16 @@ void PhaserVisualizer::setControlValues (const ControlValues& v)
     nextVowel = juce::jlimit (0, 4, v.nextVowel);
     vowelWeight = juce::jlimit (0.0f, 1.0f, v.vowelWeight);
 
-    vowelDisplay = switchIndex == 2;
+    vowelDisplay = is (switchIndex, SweepSource::manual);
     sweepPosition = juce::jlimit (0.0f, 1.0f, v.sweepPosition);
-    vowelSync = switchIndex == 2 && synced;
+    vowelSync = is (switchIndex, SweepSource::manual) && synced;
 
     bpm = v.bpm;
-    showTempo = (switchIndex == 0 || switchIndex == 2) && synced;
+    showTempo = (is (switchIndex, SweepSource::oscillator) || is (switchIndex, SweepSource::manual)) && synced;
     ppqPosition = v.ppqPosition;
 
     syncRateIndex = rateIndex;
-    useManualSyncLabels = switchIndex == 2;
+    useManualSyncLabels = is (switchIndex, SweepSource::manual);
     lfoFrequencyHz = v.lfoFrequencyHz;
     phasePositionPercent = v.phasePositionPercent;
 
@@ -125,13 +139,13 @@ void PhaserVisualizer::advanceAnimation()
 
         p.twinklePhase += p.twinkleSpeed * tickSeconds;
 
-        if (p.twinklePhase > 6.28f)
-            p.twinklePhase -= 6.28f;
+        if (p.twinklePhase > twinkleCycle)
+            p.twinklePhase -= twinkleCycle;
     }
 
-    if (mode == 0)
+    if (is (mode, SweepSource::oscillator))
         sweepPhase += lfoRateHz * tickSeconds * twoPi;
-    else if (mode == 1)
+    else if (is (mode, SweepSource::envelope))
         sweepPhase += envelopeRateHz * tickSeconds * twoPi;
 
     if (sweepPhase > twoPi)
@@ -148,8 +162,8 @@ juce::Colour PhaserVisualizer::getModeColour() const noexcept
 {
     switch (mode)
     {
-        case 1:  return juce::Colour (0xff00cc66);
-        case 2:  return juce::Colour (0xff3399ff);
+        case (int) SweepSource::envelope: return juce::Colour (0xff00cc66);
+        case (int) SweepSource::manual:   return juce::Colour (0xff3399ff);
         default: return juce::Colour (0xffff6b00);
     }
 }
@@ -203,7 +217,7 @@ void PhaserVisualizer::paint (juce::Graphics& g)
     g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 13));
     g.fillRect (0.0f, (float) (int) (0.5f * height + 15.0f), width, 1.0f);
 
-    if (mode == 2 && vowelDisplay)
+    if (is (mode, SweepSource::manual) && vowelDisplay)
         drawVowelDisplay (g, width, height, colour);
 
     drawModeAndBPMDisplay (g, width, colour);
@@ -246,7 +260,7 @@ void PhaserVisualizer::drawWaves (juce::Graphics& g, float width, float height, 
 {
     const auto centreY = 0.5f * height + 15.0f;
     const auto amplitude = (feedbackAmount * 0.2f + 0.15f) * height;
-    const auto followsTempo = mode == 2 && vowelSync;
+    const auto followsTempo = is (mode, SweepSource::manual) && vowelSync;
 
     auto makeWave = [&] (int n)
     {
@@ -255,7 +269,7 @@ void PhaserVisualizer::drawWaves (juce::Graphics& g, float width, float height, 
         const auto verticalOffset = driftAmount * (float) n * 20.0f;
         auto base = sweepPhase;
 
-        if (mode == 1)
+        if (is (mode, SweepSource::envelope))
         {
             waveAmplitude *= (std::sin (sweepPhase * 0.5f) * 0.5f + 0.5f) * 0.6f + 0.4f;
         }
@@ -264,7 +278,7 @@ void PhaserVisualizer::drawWaves (juce::Graphics& g, float width, float height, 
             base = sweepPosition * twoPi;
             waveAmplitude *= sweepPosition * 0.3f + 0.7f;
         }
-        else if (mode == 2)
+        else if (is (mode, SweepSource::manual))
         {
             base = manualPhase;
         }
@@ -352,7 +366,7 @@ void PhaserVisualizer::drawModeAndBPMDisplay (juce::Graphics& g, float width, ju
     g.drawText (getModeLabelText(), truncatedRect (s, -2.0f * s, 150.0f * s, 16.0f * s),
                 juce::Justification::centredLeft, false);
 
-    if (showTempo && mode != 1)
+    if (showTempo && ! is (mode, SweepSource::envelope))
     {
         g.setFont (boldFont (12.0f * s));
         g.setColour (colour.withAlpha ((juce::uint8) 0xe6));
@@ -360,7 +374,7 @@ void PhaserVisualizer::drawModeAndBPMDisplay (juce::Graphics& g, float width, ju
                     juce::Justification::centred);
     }
 
-    if (mode == 1)
+    if (is (mode, SweepSource::envelope))
         drawEnvelopeIcon (g, width, colour);
 
     if (showTempo)
@@ -384,8 +398,8 @@ void PhaserVisualizer::drawModeAndBPMDisplay (juce::Graphics& g, float width, ju
 void PhaserVisualizer::drawEnvelopeIcon (juce::Graphics& g, float width, juce::Colour colour) const
 {
     const auto s = width / 300.0f;
-    const auto attackWidth = juce::jlimit (0.05f, 0.7f, (attackMs - 0.1f) * 0.65f / 499.9f + 0.05f);
-    const auto releaseWidth = juce::jlimit (0.1f, 0.8f, (releaseMs - 10.0f) * 0.7f / 1990.0f + 0.1f);
+    const auto attackWidth = juce::jlimit (0.05f, 0.7f, (attackMs - Range::attackMs.start) * 0.65f / Range::attackMs.length() + 0.05f);
+    const auto releaseWidth = juce::jlimit (0.1f, 0.8f, (releaseMs - Range::releaseMs.start) * 0.7f / Range::releaseMs.length() + 0.1f);
 
     const auto envelopeWidth = 80.0f * s;
     const auto x0 = width / 2.0f + 10.0f * s;

@@ -4,8 +4,8 @@
 
 namespace saltmeadow
 {
-/** A small rotary slider drawn by its look-and-feel that shows its value in a pop-up while dragged and
-    hands pop-up-menu clicks (right button, or Ctrl with the left button) to `onMidiLearnRequest`. */
+/** A small rotary knob drawn by its look-and-feel, with the value pop-up and MIDI-learn click of
+    ValuePopupSlider. */
 class SliderWithPopup : public ValuePopupSlider<juce::Slider>
 {
 public:

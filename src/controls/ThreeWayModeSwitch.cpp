@@ -30,6 +30,4 @@ void ThreeWayModeSwitch::selectPositionUnder (const juce::MouseEvent& e)
 void ThreeWayModeSwitch::mouseDown (const juce::MouseEvent& e) { selectPositionUnder (e); }
 
 void ThreeWayModeSwitch::mouseDrag (const juce::MouseEvent& e) { selectPositionUnder (e); }
-
-void ThreeWayModeSwitch::mouseUp (const juce::MouseEvent&) {}
 } // namespace saltmeadow

@@ -12,7 +12,6 @@ public:
 
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
-    void mouseUp (const juce::MouseEvent& e) override;
 
     /** The position that a mouse at this x (component coordinates) selects: 0, 1 or 2. */
     int positionForX (int x) const noexcept;

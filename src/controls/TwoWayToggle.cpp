@@ -16,14 +16,6 @@ void TwoWayToggle::setImageInsets (int left, int right, int top, int bottom)
     useInsets = true;
 }
 
-void TwoWayToggle::mouseDown (const juce::MouseEvent&)
-{
-    setCurrentIndex (currentIndex == 0 ? 1 : 0);
-
-    if (onStateChange != nullptr)
-        onStateChange (currentIndex);
-}
-
 void TwoWayToggle::paint (juce::Graphics& g)
 {
     if (! useInsets || ! hasDrawableStrip())

@@ -4,7 +4,7 @@
 
 namespace saltmeadow
 {
-/** A two-position film-strip toggle. With insets it draws its frame in a smaller area of a larger
+/** A two-position film-strip toggle: the base class's click flips it. With insets it draws its frame in a smaller area of a larger
     clickable component. */
 class TwoWayToggle : public FilmStripButton
 {
@@ -14,7 +14,6 @@ public:
     /** Stores the insets in pixels and switches the inset drawing on. */
     void setImageInsets (int left, int right, int top, int bottom);
 
-    void mouseDown (const juce::MouseEvent& e) override;
     void paint (juce::Graphics& g) override;
 
     int insetLeft = 0;

@@ -151,14 +151,9 @@ EnvelopePhaserDsp::EnvelopePhaserDsp()
     randomEngine.seed (std::random_device {}());
 }
 
-double EnvelopePhaserDsp::oscillatorBeats (int index)
+void EnvelopePhaserDsp::seedVowelOrder (std::uint32_t seed)
 {
-    return juce::isPositiveAndBelow (index, (int) oscillatorBeatsTable.size()) ? oscillatorBeatsTable[(size_t) index] : 4.0;
-}
-
-double EnvelopePhaserDsp::vowelStepBeats (int index)
-{
-    return juce::isPositiveAndBelow (index, (int) vowelStepBeatsTable.size()) ? vowelStepBeatsTable[(size_t) index] : 0.5;
+    randomEngine.seed (seed);
 }
 
 void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
@@ -225,9 +220,28 @@ void EnvelopePhaserDsp::setCompressorAmount (float amount)
     drive = 1.0f + 2.0f * d;
 }
 
-void EnvelopePhaserDsp::setManualPositionTarget (float target) { manualSmoother.setTargetValue (target); }
-void EnvelopePhaserDsp::setFeedbackTarget (float target) { feedbackSmoother.setTargetValue (target); }
-void EnvelopePhaserDsp::setDriftTarget (float target) { driftSmoother.setTargetValue (juce::jlimit (-2.0f, 2.0f, target)); }
+void EnvelopePhaserDsp::setSettings (const Settings& newSettings)
+{
+    if (wasPlaying && ! newSettings.isPlaying)
+        lastVowelStep = -1;
+    wasPlaying = newSettings.isPlaying;
+
+    settings = newSettings;
+    const double rate = sampleRate;
+    beatsPerSample = (settings.tempoBpm > 0.0 && rate > 0.0) ? settings.tempoBpm / 60.0 / rate : 0.0;
+
+    // One-pole coefficients for time constants in ms: exp (-1 / (time x sample rate)).
+    auto coefficient = [rate] (float milliseconds) { return (float) std::exp (-1.0 / ((double) milliseconds * 0.001 * rate)); };
+    attackCoefficient = coefficient (settings.attackMs);
+    releaseCoefficient = coefficient (settings.releaseMs);
+
+    manualSmoother.setTargetValue (settings.manualPositionTarget);
+    feedbackSmoother.setTargetValue (settings.feedbackTarget);
+    driftSmoother.setTargetValue (juce::jlimit (-2.0f, 2.0f, settings.driftTarget));
+    setWetProportion (settings.wetProportion);
+    setCompressorAmount (settings.compressorAmount);
+}
+
 void EnvelopePhaserDsp::setWetProportion (float proportion)
 {
     const float wet = juce::jlimit (0.0f, 1.0f, proportion);
@@ -280,7 +294,7 @@ void EnvelopePhaserDsp::fillFromSmoother (Smoother& smoother, float* destination
 //==============================================================================
 void EnvelopePhaserDsp::processBlock (const float* input, float* output, int numSamples, float channel)
 {
-    if (bypassed || capacity == 0)
+    if (settings.bypassed || capacity == 0)
     {
         if (input != output && numSamples > 0)
             std::copy (input, input + numSamples, output);
@@ -289,8 +303,7 @@ void EnvelopePhaserDsp::processBlock (const float* input, float* output, int num
 
     channelOffset = wrapPhase (0.5f * channel - std::floor (0.5f * channel));
     for (int offset = 0; offset < numSamples; offset += capacity)
-        processChunk (*this, *this, input + offset, input + offset, output + offset, output + offset,
-                      juce::jmin (capacity, numSamples - offset), offset);
+        processChunk<1> ({ this }, { input + offset }, { output + offset }, juce::jmin (capacity, numSamples - offset), offset);
 }
 
 void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
@@ -299,7 +312,7 @@ void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDs
     jassert (&left != &right);
 
     // Chunks must line up; a bypassed or unprepared side has nothing to share.
-    if (left.bypassed || right.bypassed || left.capacity == 0 || left.capacity != right.capacity)
+    if (left.settings.bypassed || right.settings.bypassed || left.capacity == 0 || left.capacity != right.capacity)
     {
         left.processBlock (leftSamples, leftSamples, numSamples, 0.0f);
         right.processBlock (rightSamples, rightSamples, numSamples, 1.0f);
@@ -309,31 +322,26 @@ void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDs
     left.channelOffset = 0.0f;
     right.channelOffset = 0.5f;
     for (int offset = 0; offset < numSamples; offset += left.capacity)
-        processChunk (left, right, leftSamples + offset, rightSamples + offset, leftSamples + offset, rightSamples + offset,
-                      juce::jmin (left.capacity, numSamples - offset), offset);
+        processChunk<2> ({ &left, &right }, { leftSamples + offset, rightSamples + offset },
+                         { leftSamples + offset, rightSamples + offset }, juce::jmin (left.capacity, numSamples - offset), offset);
 }
 
-void EnvelopePhaserDsp::processChunk (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
-                                      const float* inputLeft, const float* inputRight,
-                                      float* outputLeft, float* outputRight, int numSamples, int sampleOffset)
+template <size_t numChannels>
+void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
+                                      const Outputs<numChannels>& outputs, int numSamples, int sampleOffset)
 {
-    const bool stereo = &left != &right;
+    for (size_t c = 0; c < numChannels; ++c)
+        dsps[c]->prepareChunk (inputs[c], numSamples, sampleOffset);
 
-    left.prepareChunk (inputLeft, numSamples, sampleOffset);
-    if (stereo)
-        right.prepareChunk (inputRight, numSamples, sampleOffset);
+    runPhaserAndCompressor (dsps, inputs, numSamples);
 
-    runPhaserAndCompressor (left, right, inputLeft, inputRight, numSamples);
+    for (auto* dsp : dsps)
+        dsp->prepareDirt (numSamples);
 
-    left.prepareDirt (numSamples);
-    if (stereo)
-        right.prepareDirt (numSamples);
+    runDirtLowPassAndBlend (dsps, outputs, numSamples);
 
-    runDirtLowPassAndBlend (left, right, outputLeft, outputRight, numSamples);
-
-    left.finishChunk (outputLeft, numSamples);
-    if (stereo)
-        right.finishChunk (outputRight, numSamples);
+    for (size_t c = 0; c < numChannels; ++c)
+        dsps[c]->finishChunk (outputs[c], numSamples);
 }
 
 void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sampleOffset)
@@ -351,7 +359,7 @@ void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sa
     computeCoefficients (numSamples);
 
     const double feedbackAngle = juce::MathConstants<double>::pi
-                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackHighPassCutoff) / sampleRate;
+                               * juce::jlimit (1.0, 0.49 * sampleRate, (double) settings.feedbackHighPassCutoff) / sampleRate;
     const double gh = std::tan (feedbackAngle);
     const auto highPassG = (float) (gh / (1.0 + gh));
     feedbackHighPassTwoG = 2.0f * highPassG;
@@ -377,9 +385,15 @@ void EnvelopePhaserDsp::finishChunk (float* output, int numSamples)
 // mode; their recursions run in one loop of their own, so the other per-sample work vectorises.
 void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, int sampleOffset)
 {
-    double rate = oscillatorRate;
-    if (mode == 0 && tempoSync && tempoBpm > 0.0)
-        rate = tempoBpm / 60.0 / oscillatorBeats (syncRateIndex);
+    using ovalmist::SweepSource;
+    namespace SyncRate = ovalmist::SyncRate;
+    const double oscillatorBeats = SyncRate::beatsAt (SyncRate::oscillatorBeatsTable, settings.syncRateIndex,
+                                                      SyncRate::engineFallbackOscillatorBeats);
+    const bool synced = settings.tempoSync && settings.tempoBpm > 0.0;
+
+    double rate = settings.oscillatorRate;
+    if (settings.mode == SweepSource::oscillator && synced)
+        rate = settings.tempoBpm / 60.0 / oscillatorBeats;
     const auto lfoIncrement = (float) (rate / sampleRate);
     const auto driftIncrement = (float) (driftRate / sampleRate);
 
@@ -405,7 +419,7 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
         driftQ[i] = q >= 1.0f ? q - 1.0f : q;
     }
 
-    if (mode == 1)
+    if (settings.mode == SweepSource::envelope)
     {
         const float attack = attackCoefficient, release = releaseCoefficient;
         float level = envelopeLevel;
@@ -418,15 +432,16 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
         }
         envelopeLevel = level;
     }
-    else if (mode == 2 && tempoSync && tempoBpm > 0.0)
+    else if (settings.mode == SweepSource::manual && synced)
     {
-        const double stepBeats = vowelStepBeats (syncRateIndex);
+        const double stepBeats = SyncRate::beatsAt (SyncRate::vowelStepBeatsTable, settings.syncRateIndex,
+                                                    SyncRate::engineFallbackVowelStepBeats);
         for (int i = 0; i < numSamples; ++i)
         {
-            const double beats = hostPosition + (double) (sampleOffset + i) * beatsPerSample;
+            const double beats = settings.hostPosition + (double) (sampleOffset + i) * beatsPerSample;
             const double stepValue = std::floor (beats / stepBeats);
             const int step = (int) juce::jlimit (-2147483647.0, 2147483647.0, stepValue);
-            if (step != lastVowelStep && isPlaying)
+            if (step != lastVowelStep && settings.isPlaying)
             {
                 lastVowelStep = step;
                 if (! vowelBagFilled)
@@ -435,16 +450,16 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
                 const int v = vowelBag[(size_t) juce::jmin (indexBefore, 4)];
                 if (indexBefore >= 4)
                     reshuffleVowelBag (v);
-                currentVowelIndex = v;
+                currentVowelIndex.store (v);
                 vowelTarget = vowelPositions[(size_t) v];
                 vowelSmoother.setTargetValue (vowelTarget);
             }
             position[i] = vowelSmoother.getNextValue();
         }
         const float p = position[numSamples - 1];
-        vowelWeight = juce::jlimit (0.0f, 1.0f, 1.0f - 5.0f * std::abs (p - vowelTarget));
+        vowelWeight.store (juce::jlimit (0.0f, 1.0f, 1.0f - 5.0f * std::abs (p - vowelTarget)));
     }
-    else if (mode == 2)
+    else if (settings.mode == SweepSource::manual)
     {
         const float* manual = manualBuffer.data();
         int i0 = 0, i1 = 1;
@@ -458,14 +473,14 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
             frac = s - (float) whole;
             position[i] = vowelPositions[(size_t) i0] + (vowelPositions[(size_t) i1] - vowelPositions[(size_t) i0]) * frac;
         }
-        currentVowelIndex = i0;
-        nextVowelIndex = i1;
-        vowelWeight = 1.0f - frac;
+        currentVowelIndex.store (i0);
+        nextVowelIndex.store (i1);
+        vowelWeight.store (1.0f - frac);
     }
-    else if (tempoSync && tempoBpm > 0.0 && isPlaying)
+    else if (synced && settings.isPlaying)
     {
         // Locked to the host: the block's start position holds for the whole block.
-        const auto locked = (float) std::fmod (hostPosition / oscillatorBeats (syncRateIndex), 1.0);
+        const auto locked = (float) std::fmod (settings.hostPosition / oscillatorBeats, 1.0);
         std::fill (position, position + numSamples, triangle (locked));
         lfoPhase = wrapPhase (locked + lfoIncrement);
     }
@@ -475,7 +490,7 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
             position[i] = triangle (position[i]);
     }
 
-    sweepPosition = position[numSamples - 1];
+    sweepPosition.store (position[numSamples - 1]);
 }
 
 // Stage coefficients for every sample. With w = pi c / fs and g = tan w, a first-order TPT
@@ -483,8 +498,8 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
 // kB = 2 / (1 + g) and kC = 2g / (1 + g); tan w = sin w / cos w gives them with one division.
 OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples)
 {
-    const double low = vintageRange ? vintageLow : modernLow;
-    const double high = vintageRange ? vintageHigh : modernHigh;
+    const double low = settings.vintageRange ? vintageLow : modernLow;
+    const double high = settings.vintageRange ? vintageHigh : modernHigh;
     const auto angleAtLow = (float) (juce::MathConstants<double>::pi * low / sampleRate);
     const auto octaves = (float) std::log2 (high / low);
 
@@ -534,94 +549,178 @@ LaneFilter joinLanes (const Filter& f0, const Filter& f1, const Filter& f2, cons
              .e2 = lanes (&Filter::e2), .d21 = lanes (&Filter::d21) };
 }
 
-// Lane 0 last: a filter given for several lanes computed the same values in each.
 void storeLanes (const LaneFilter& lanes, Filter& f0, Filter& f1, Filter& f2, Filter& f3)
 {
-    int lane = 3;
-    for (auto* filter : { &f3, &f2, &f1, &f0 })
+    int lane = 0;
+    for (auto* filter : { &f0, &f1, &f2, &f3 })
     {
         filter->s1 = lanes.s1[lane];
         filter->s2 = lanes.s2[lane];
-        --lane;
+        ++lane;
     }
 }
+
+// One channel's value in a float, or two channels' in lanes 0 and 1.
+template <size_t numChannels>
+using ChannelValue = std::conditional_t<numChannels == 1, float, FloatLanes>;
+
+template <size_t numChannels>
+inline ChannelValue<numChannels> join (const std::array<float, numChannels>& values) noexcept
+{
+    if constexpr (numChannels == 1)
+        return values[0];
+    else
+        return lanePair (values[0], values[1]);
+}
+
+template <size_t numChannels>
+inline ChannelValue<numChannels> load (const std::array<const float*, numChannels>& samples, int i) noexcept
+{
+    if constexpr (numChannels == 1)
+        return samples[0][i];
+    else
+        return lanePair (samples[0][i], samples[1][i]);
+}
+
+template <size_t numChannels>
+inline void store (ChannelValue<numChannels> value, const std::array<float*, numChannels>& samples, int i) noexcept
+{
+    if constexpr (numChannels == 1)
+        samples[0][i] = value;
+    else
+        for (size_t c = 0; c < numChannels; ++c)
+            samples[c][i] = value[c];
+}
+
+inline float laneOf (float value, size_t) noexcept { return value; }
+inline float laneOf (FloatLanes value, size_t lane) noexcept { return value[lane]; }
 } // namespace
 
 // The serial part: four all-pass stages, the feedback high-pass, the input level meter, the
 // DIRT compressor and the output level meter share one loop so their recursions overlap.
-OVALMIST_SERIAL_LOOP
-void EnvelopePhaserDsp::runPhaserAndCompressor (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
-                                                const float* inputLeft, const float* inputRight, int numSamples)
+// Inlined into each build of the two callers below, so every build compiles it for its own instruction set.
+template <size_t numChannels>
+__attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (const Instances<numChannels>& dsps,
+                                                                     const Inputs<numChannels>& inputs, int numSamples)
 {
-    const float* kAL = left.coefficientA.data();
-    const float* kAR = right.coefficientA.data();
-    const float* kBL = left.coefficientB.data();
-    const float* kBR = right.coefficientB.data();
-    const float* kCL = left.coefficientC.data();
-    const float* kCR = right.coefficientC.data();
-    const float* fbL = left.feedbackGainBuffer.data();
-    const float* fbR = right.feedbackGainBuffer.data();
-    float* cleanL = left.cleanBuffer.data();
-    float* cleanR = right.cleanBuffer.data();
-    float* compressedL = left.dirtyBuffer.data();
-    float* compressedR = right.dirtyBuffer.data();
+    auto buffers = [&dsps] (std::vector<float> EnvelopePhaserDsp::* member)
+    {
+        std::array<float*, numChannels> pointers;
+        for (size_t c = 0; c < numChannels; ++c)
+            pointers[c] = (dsps[c]->*member).data();
+        return pointers;
+    };
+    auto readOnly = [] (const std::array<float*, numChannels>& pointers)
+    {
+        std::array<const float*, numChannels> result;
+        std::copy (pointers.begin(), pointers.end(), result.begin());
+        return result;
+    };
+    auto gather = [&dsps] (auto&& get)
+    {
+        std::array<float, numChannels> values;
+        for (size_t c = 0; c < numChannels; ++c)
+            values[c] = get (*dsps[c]);
+        return join<numChannels> (values);
+    };
 
-    auto stageState = [&] (size_t stage) { return lanePair (left.allpassStages[stage], right.allpassStages[stage]); };
-    FloatLanes s0 = stageState (0), s1 = stageState (1), s2 = stageState (2), s3 = stageState (3);
-    FloatLanes sh = lanePair (left.feedbackHighPassState, right.feedbackHighPassState);
-    FloatLanes feedback = lanePair (left.feedbackState, right.feedbackState);
-    const FloatLanes highPassTwoG = lanePair (left.feedbackHighPassTwoG, right.feedbackHighPassTwoG);
-    // Both level meters of both channels in one filter: input meters in lanes 0-1, output in 2-3.
-    auto meters = joinLanes (left.levelMeterFilterIn, right.levelMeterFilterIn, left.levelMeterFilterOut, right.levelMeterFilterOut);
-    PeakCompressor::LanePair compressor (left.dirtCompressor, right.dirtCompressor);
+    const auto kA = readOnly (buffers (&EnvelopePhaserDsp::coefficientA));
+    const auto kB = readOnly (buffers (&EnvelopePhaserDsp::coefficientB));
+    const auto kC = readOnly (buffers (&EnvelopePhaserDsp::coefficientC));
+    const auto fb = readOnly (buffers (&EnvelopePhaserDsp::feedbackGainBuffer));
+    const auto clean = buffers (&EnvelopePhaserDsp::cleanBuffer);
+    const auto compressed = buffers (&EnvelopePhaserDsp::dirtyBuffer);
+
+    using Value = ChannelValue<numChannels>;
+    auto stageState = [&gather] (size_t stage) { return gather ([stage] (const EnvelopePhaserDsp& d) { return d.allpassStages[stage]; }); };
+    Value s0 = stageState (0), s1 = stageState (1), s2 = stageState (2), s3 = stageState (3);
+    Value sh = gather ([] (const EnvelopePhaserDsp& d) { return d.feedbackHighPassState; });
+    Value feedback = gather ([] (const EnvelopePhaserDsp& d) { return d.feedbackState; });
+    const Value highPassTwoG = gather ([] (const EnvelopePhaserDsp& d) { return d.feedbackHighPassTwoG; });
+
+    // Both level meters of every channel in one filter: input meters in the lower lanes, output
+    // meters in the lanes after them; unused lanes stay silent.
+    Filter unused;
+    auto& first = *dsps[0];
+    auto& last = *dsps[numChannels - 1];
+    auto meters = numChannels == 1 ? joinLanes (first.levelMeterFilterIn, first.levelMeterFilterOut, unused, unused)
+                                   : joinLanes (first.levelMeterFilterIn, last.levelMeterFilterIn,
+                                                first.levelMeterFilterOut, last.levelMeterFilterOut);
+    auto compressor = [&]
+    {
+        if constexpr (numChannels == 1)
+            return first.dirtCompressor;
+        else
+            return PeakCompressor::LanePair (first.dirtCompressor, last.dirtCompressor);
+    }();
     FloatLanes levelSums {};
 
     for (int i = 0; i < numSamples; ++i)
     {
         // The chain's output is y3 = a^4 u + r3, where r3 collects the stage states; splitting the
         // part that depends on this sample's input u keeps the feedback recursion short.
-        const FloatLanes a = lanePair (kAL[i], kAR[i]), b = lanePair (kBL[i], kBR[i]), c = lanePair (kCL[i], kCR[i]);
-        const FloatLanes a2 = a * a, a3 = a2 * a;
-        const FloatLanes ab = a * b, a2b = a2 * b, a3b = a3 * b;
-        const FloatLanes r0 = b * s0;
-        const FloatLanes r1 = ab * s0 + b * s1;
-        const FloatLanes r2 = (a2b * s0 + ab * s1) + b * s2;
-        const FloatLanes r3 = (a3b * s0 + a2b * s1) + (ab * s2 + b * s3);
+        const Value a = load<numChannels> (kA, i), b = load<numChannels> (kB, i), c = load<numChannels> (kC, i);
+        const Value a2 = a * a, a3 = a2 * a;
+        const Value ab = a * b, a2b = a2 * b, a3b = a3 * b;
+        const Value r0 = b * s0;
+        const Value r1 = ab * s0 + b * s1;
+        const Value r2 = (a2b * s0 + ab * s1) + b * s2;
+        const Value r3 = (a3b * s0 + a2b * s1) + (ab * s2 + b * s3);
 
-        const FloatLanes u = lanePair (inputLeft[i], inputRight[i]) - feedback;
-        const FloatLanes y3 = (a3 * a) * u + r3;
+        const Value u = load<numChannels> (inputs, i) - feedback;
+        const Value y3 = (a3 * a) * u + r3;
         s0 = c * u - a * s0;
         s1 = (c * a) * u + (c * r0 - a * s1);
         s2 = (c * a2) * u + (c * r1 - a * s2);
         s3 = (c * a3) * u + (c * r2 - a * s3);
 
         // First-order TPT high-pass: x - y = (1 - G)(x - s), s' = s + 2G (x - s).
-        const FloatLanes d = y3 - sh;
+        const Value d = y3 - sh;
         sh += highPassTwoG * d;
-        feedback = lanePair (fbL[i], fbR[i]) * d;
+        feedback = load<numChannels> (fb, i) * d;
 
-        cleanL[i] = y3[0];
-        cleanR[i] = y3[1];
-        const FloatLanes squeezed = compressor.processAtRatioFour (y3);
-        compressedL[i] = squeezed[0];
-        compressedR[i] = squeezed[1];
-        const FloatLanes measured = meters.highPass (lowerHalves (y3, squeezed));
+        store<numChannels> (y3, clean, i);
+        const Value squeezed = compressor.processAtRatioFour (y3);
+        store<numChannels> (squeezed, compressed, i);
+        FloatLanes measured;
+        if constexpr (numChannels == 1)
+            measured = meters.highPass (lanePair (y3, squeezed));
+        else
+            measured = meters.highPass (lowerHalves (y3, squeezed));
         levelSums += measured * measured;
     }
 
-    // Right first, so that a single instance in both lanes keeps lane 0; both lanes agree then.
-    auto store = [&] (EnvelopePhaserDsp& dsp, int lane)
+    for (size_t c = 0; c < numChannels; ++c)
     {
-        dsp.allpassStages = { s0[lane], s1[lane], s2[lane], s3[lane] };
-        dsp.feedbackHighPassState = sh[lane];
-        dsp.feedbackState = feedback[lane];
-        dsp.levelSumIn = levelSums[lane];
-        dsp.levelSumOut = levelSums[lane + 2];
-    };
-    store (right, 1);
-    store (left, 0);
-    storeLanes (meters, left.levelMeterFilterIn, right.levelMeterFilterIn, left.levelMeterFilterOut, right.levelMeterFilterOut);
-    compressor.storeInto (left.dirtCompressor, right.dirtCompressor);
+        auto& dsp = *dsps[c];
+        dsp.allpassStages = { laneOf (s0, c), laneOf (s1, c), laneOf (s2, c), laneOf (s3, c) };
+        dsp.feedbackHighPassState = laneOf (sh, c);
+        dsp.feedbackState = laneOf (feedback, c);
+        dsp.levelSumIn = levelSums[c];
+        dsp.levelSumOut = levelSums[c + numChannels];
+    }
+    if constexpr (numChannels == 1)
+    {
+        storeLanes (meters, first.levelMeterFilterIn, first.levelMeterFilterOut, unused, unused);
+        first.dirtCompressor = compressor;
+    }
+    else
+    {
+        storeLanes (meters, first.levelMeterFilterIn, last.levelMeterFilterIn, first.levelMeterFilterOut, last.levelMeterFilterOut);
+        compressor.storeInto (first.dirtCompressor, last.dirtCompressor);
+    }
+}
+
+OVALMIST_SERIAL_LOOP
+void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, int numSamples)
+{
+    runSerialLoop<1> (dsps, inputs, numSamples);
+}
+
+OVALMIST_SERIAL_LOOP
+void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, int numSamples)
+{
+    runSerialLoop<2> (dsps, inputs, numSamples);
 }
 
 // Make-up gain, saturation with decimation and bit reduction, into the low-pass's input per sample.
@@ -698,27 +797,44 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::prepareDirt (int numSamples)
     }
 }
 
-// The DIRT low-pass and the blend with the clean signal, both channels in lanes.
-void EnvelopePhaserDsp::runDirtLowPassAndBlend (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
-                                                float* outputLeft, float* outputRight, int numSamples)
+// The DIRT low-pass and the blend with the clean signal; two channels run in lanes 0 and 1.
+template <size_t numChannels>
+void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs,
+                                                int numSamples)
 {
-    const float* inL = left.lowPassInputBuffer.data();
-    const float* inR = right.lowPassInputBuffer.data();
-    const float* mixL = left.mixBuffer.data();
-    const float* mixR = right.mixBuffer.data();
-    const float* cleanL = left.cleanBuffer.data();
-    const float* cleanR = right.cleanBuffer.data();
+    std::array<const float*, numChannels> in, mix, clean;
+    for (size_t c = 0; c < numChannels; ++c)
+    {
+        in[c] = dsps[c]->lowPassInputBuffer.data();
+        mix[c] = dsps[c]->mixBuffer.data();
+        clean[c] = dsps[c]->cleanBuffer.data();
+    }
+
+    auto& first = *dsps[0];
+    auto& last = *dsps[numChannels - 1];
     // Lanes 2 and 3 stay silent; a decaying copy there would pass through denormals when they are not flushed.
     Filter unused;
-    auto lowPass = joinLanes (left.dirtLowPass, right.dirtLowPass, unused, unused);
+    auto lowPass = [&]
+    {
+        if constexpr (numChannels == 1)
+            return StateVariableFilter<float> (first.dirtLowPass);
+        else
+            return joinLanes (first.dirtLowPass, last.dirtLowPass, unused, unused);
+    }();
 
     for (int i = 0; i < numSamples; ++i)
     {
-        const FloatLanes k = lanePair (mixL[i], mixR[i]);
-        const FloatLanes y = k * lowPass.lowPass (lanePair (inL[i], inR[i])) + (1.0f - k) * lanePair (cleanL[i], cleanR[i]);
-        outputRight[i] = y[1];
-        outputLeft[i] = y[0];
+        const auto k = load<numChannels> (mix, i);
+        store<numChannels> (k * lowPass.lowPass (load<numChannels> (in, i)) + (1.0f - k) * load<numChannels> (clean, i), outputs, i);
     }
 
-    storeLanes (lowPass, left.dirtLowPass, right.dirtLowPass, unused, unused);
+    if constexpr (numChannels == 1)
+    {
+        first.dirtLowPass.s1 = lowPass.s1;
+        first.dirtLowPass.s2 = lowPass.s2;
+    }
+    else
+    {
+        storeLanes (lowPass, first.dirtLowPass, last.dirtLowPass, unused, unused);
+    }
 }

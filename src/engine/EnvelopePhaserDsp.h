@@ -3,22 +3,53 @@
 #include <JuceHeader.h>
 
 #include "engine/FloatLanes.h"
+#include "engine/ParameterSet.h"
 #include "engine/PeakCompressor.h"
+#include "engine/RelaxedAtomic.h"
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
 /** One channel of the phaser: four swept all-pass stages with feedback, the DIRT stage
     and the dry/wet mixer, driven by an oscillator, an envelope follower or the vowel walk.
-    The processor writes the public settings before every block. */
+    The processor hands it the block's settings before every block. */
 class EnvelopePhaserDsp
 {
 public:
+    /** What the processor decides once per block. The defaults are a fresh plug-in's parameter
+        values with the host stopped. */
+    struct Settings
+    {
+        bool bypassed = false;                       // copy input to output; nothing runs, nothing advances
+        bool vintageRange = true;                    // colour flag: sweep 80-2200 Hz when set, 300-6000 Hz when not
+        ovalmist::SweepSource mode = ovalmist::SweepSource::oscillator;
+        bool tempoSync = true;                       // the oscillator and the vowel steps follow the host
+        int syncRateIndex = 3;                       // into the sync-rate tables; other values fall back
+        double tempoBpm = 120.0;                     // host tempo in beats per minute; 0 or less disables syncing
+        double hostPosition = 0.0;                   // host position in beats at the block's first sample
+        bool isPlaying = false;                      // host transport running
+        float oscillatorRate = 0.2f;                 // free-running oscillator, Hz
+        float attackMs = 98.5f;                      // envelope follower time constants, ms
+        float releaseMs = 14.4f;
+        float manualPositionTarget = 0.68f;          // manual position, 0..1 of one walk through the five vowels
+        float feedbackTarget = 0.81f;                // fraction of the filtered output fed back, 0..0.99
+        float feedbackHighPassCutoff = 10.0f;        // Hz
+        float driftTarget = 0.5f;                    // GLAZE depth as a fraction: 1 moves the cut-off by +/-25 %
+        float wetProportion = 1.0f;                  // fraction of wet signal in the output, 0..1
+        float compressorAmount = 0.0f;               // DIRT amount in percent, 0..100, as for setCompressorAmount
+    };
+
     EnvelopePhaserDsp();
 
     void prepare (double sampleRate, int blockSize);
+
+    /** Takes the settings for the blocks that follow. Smoothed values ramp from where they are; a
+        transport that stops here lets the first grid step after the restart draw a new vowel. */
+    void setSettings (const Settings& settings);
+
     void setCompressorAmount (float amount);
     void processBlock (const float* input, float* output, int numSamples, float channel);
 
@@ -28,45 +59,26 @@ public:
     static void processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
                                float* leftSamples, float* rightSamples, int numSamples);
 
-    void setManualPositionTarget (float target);
-    void setFeedbackTarget (float target);
-    void setDriftTarget (float target);
-    void setWetProportion (float proportion);
-
     void reshuffleVowelBag (int avoid);
 
-    static constexpr std::array<double, 7> oscillatorBeatsTable { 1.0, 2.0, 4.0, 8.0, 16.0, 32.0, 64.0 };
-    static constexpr std::array<double, 7> vowelStepBeatsTable { 0.25, 0.3333, 0.5, 0.6667, 1.0, 2.0, 4.0 };
+    /** Replaces the random device's seed of the vowel order, for reproducible sequences. */
+    void seedVowelOrder (std::uint32_t seed);
+
+    const std::array<int, 5>& getVowelBag() const noexcept { return vowelBag; }
+
+    /** The tempo grid step of the last vowel change, -1 when none since the transport last stopped. */
+    int getLastVowelStep() const noexcept { return lastVowelStep; }
+
     static constexpr std::array<float, 5> vowelPositions { 0.85f, 0.45f, 0.15f, 0.55f, 0.25f };
 
     /** tanh within a few float ulps, without branches or calls, so block loops vectorise. */
     static float hyperbolicTangent (float z) noexcept;
 
-    static double oscillatorBeats (int index);
-    static double vowelStepBeats (int index);
-
-    // Per-block settings, written by the processor before processBlock.
-    bool bypassed = false;
-    bool vintageRange = true;
-    int mode = 0;
-    bool tempoSync = false;
-    int syncRateIndex = 2;
-    double tempoBpm = 120.0;
-    double hostPosition = 0.0;
-    double beatsPerSample = 0.0;
-    bool isPlaying = false;
-    bool wasPlaying = false;
-    float oscillatorRate = 0.2f;
-    float attackCoefficient = 0.99f;
-    float releaseCoefficient = 0.999f;
-    float feedbackHighPassCutoff = 500.0f;
-    int lastVowelStep = -1;
-
-    // Published for the editor's visualiser.
-    float sweepPosition = 0.5f;
-    int currentVowelIndex = 0;
-    int nextVowelIndex = 1;
-    float vowelWeight = 1.0f;
+    // Published for the editor's visualiser once per block (the vowel index when it changes).
+    RelaxedAtomic<float> sweepPosition { 0.5f };
+    RelaxedAtomic<int> currentVowelIndex { 0 };
+    RelaxedAtomic<int> nextVowelIndex { 1 };
+    RelaxedAtomic<float> vowelWeight { 1.0f };
 
     // Running state, readable for inspection.
     float lfoPhase = 0.0f;
@@ -114,15 +126,21 @@ public:
     };
 
 private:
-    // A chunk of at most capacity samples. The per-sample recursions run with the left and right
-    // instances in SIMD lanes; a single channel passes the same instance and buffers as both.
-    static void processChunk (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
-                              const float* inputLeft, const float* inputRight,
-                              float* outputLeft, float* outputRight, int numSamples, int sampleOffset);
-    static void runPhaserAndCompressor (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
-                                        const float* inputLeft, const float* inputRight, int numSamples);
-    static void runDirtLowPassAndBlend (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
-                                        float* outputLeft, float* outputRight, int numSamples);
+    template <size_t numChannels> using Instances = std::array<EnvelopePhaserDsp*, numChannels>;
+    template <size_t numChannels> using Inputs = std::array<const float*, numChannels>;
+    template <size_t numChannels> using Outputs = std::array<float*, numChannels>;
+
+    // A chunk of at most capacity samples of one channel, or of two whose per-sample recursions
+    // run together in SIMD lanes.
+    template <size_t numChannels>
+    static void processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
+                              const Outputs<numChannels>& outputs, int numSamples, int sampleOffset);
+    template <size_t numChannels>
+    static void runSerialLoop (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, int numSamples);
+    static void runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, int numSamples);
+    static void runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, int numSamples);
+    template <size_t numChannels>
+    static void runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples);
 
     // The block passes of one instance around those recursions.
     void prepareChunk (const float* input, int numSamples, int sampleOffset);
@@ -130,12 +148,19 @@ private:
     void computeCoefficients (int numSamples);
     void prepareDirt (int numSamples);
     void finishChunk (float* output, int numSamples);
+    void setWetProportion (float proportion);
     float nextRandom();
 
     using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
     static void fillFromSmoother (Smoother& smoother, float* destination, int numSamples);
 
+    // Until the first setSettings: tempo sync off at index 2, the feedback high-pass at 500 Hz.
+    Settings settings { .tempoSync = false, .syncRateIndex = 2, .feedbackHighPassCutoff = 500.0f };
     double sampleRate = 44100.0;
+    double beatsPerSample = 0.0;
+    float attackCoefficient = 0.99f;
+    float releaseCoefficient = 0.999f;
+    bool wasPlaying = false;
     int capacity = 0;
     float channelOffset = 0.0f;
     bool mixingChunk = false;
@@ -165,6 +190,7 @@ private:
     std::array<int, 5> vowelBag {};
     bool vowelBagFilled = false;
     int vowelBagIndex = 0;
+    int lastVowelStep = -1;
     float vowelTarget = 0.5f;
 
     // Per-sample work buffers, sized in prepare.

@@ -1,8 +1,13 @@
 #include "engine/PluginProcessor.h"
+#include "presets/AtomicFileWriter.h"
+
+#include "engine/ParameterSet.h"
 
 namespace
 {
 using Apvts = juce::AudioProcessorValueTreeState;
+namespace ParameterId = ovalmist::ParameterId;
+namespace ParameterRange = ovalmist::ParameterRange;
 
 juce::ParameterID pid (const char* id) { return { id, 0 }; }
 
@@ -13,6 +18,12 @@ std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char
                                                         juce::NormalisableRange<float> (start, end, interval, skew, false),
                                                         defaultValue,
                                                         juce::AudioParameterFloatAttributes().withLabel (label));
+}
+
+std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char* name, ovalmist::ValueRange range,
+                                                      float interval, float skew, float defaultValue, const char* label)
+{
+    return makeFloat (id, name, range.start, range.end, interval, skew, defaultValue, label);
 }
 
 std::unique_ptr<juce::AudioParameterInt> makeInt (const char* id, const char* name, int minimum, int maximum,
@@ -39,21 +50,13 @@ int parseControllerNumber (const juce::String& text)
     return negative ? -value : value;
 }
 
-// One step of a second-order section, with the arithmetic of juce::dsp::IIR::Filter::processSample.
-inline float runBiquad (const float* c, float& s1, float& s2, float x) noexcept
-{
-    const float out = (c[0] * x) + s1;
-    s1 = (c[1] * x) - (c[3] * out) + s2;
-    s2 = (c[2] * x) - (c[4] * out);
-    return out;
-}
-
 float peakOf (const juce::AudioBuffer<float>& buffer, int channel)
 {
     return buffer.getNumSamples() > 0 ? buffer.getMagnitude (channel, 0, buffer.getNumSamples()) : 0.0f;
 }
 } // namespace
 
+// The parameters' raw values, looked up by ID once.
 struct MiregliderAudioProcessor::RawParameters
 {
     explicit RawParameters (Apvts& state)
@@ -64,25 +67,25 @@ struct MiregliderAudioProcessor::RawParameters
             jassert (value != nullptr);
             return value;
         };
-        bypass = get ("bypass");
-        color = get ("color");
-        mode = get ("mode");
-        tempoSync = get ("tempo_sync");
-        lfoFrequency = get ("lfo_frequency");
-        syncRate = get ("sync_rate");
-        attack = get ("attack");
-        release = get ("release");
-        phasePosition = get ("phase_position");
-        feedbackDepth = get ("feedback_depth");
-        feedbackHpfCutoff = get ("feedback_hpf_cutoff");
-        mix = get ("mix");
-        stereoDrift = get ("stereo_drift");
-        compressorAmount = get ("compressor_amount");
-        inputGain = get ("inputGain");
-        outputGain = get ("outputGain");
-        hpFilter = get ("hpFilter");
-        lpFilter = get ("lpFilter");
-        outputComp = get ("outputComp");
+        bypass = get (ParameterId::bypass);
+        color = get (ParameterId::color);
+        mode = get (ParameterId::mode);
+        tempoSync = get (ParameterId::tempoSync);
+        lfoFrequency = get (ParameterId::lfoFrequency);
+        syncRate = get (ParameterId::syncRate);
+        attack = get (ParameterId::attack);
+        release = get (ParameterId::release);
+        phasePosition = get (ParameterId::phasePosition);
+        feedbackDepth = get (ParameterId::feedbackDepth);
+        feedbackHpfCutoff = get (ParameterId::feedbackHpfCutoff);
+        mix = get (ParameterId::mix);
+        stereoDrift = get (ParameterId::stereoDrift);
+        compressorAmount = get (ParameterId::compressorAmount);
+        inputGain = get (ParameterId::inputGain);
+        outputGain = get (ParameterId::outputGain);
+        hpFilter = get (ParameterId::hpFilter);
+        lpFilter = get (ParameterId::lpFilter);
+        outputComp = get (ParameterId::outputComp);
     }
 
     std::atomic<float>* bypass; std::atomic<float>* color; std::atomic<float>* mode;
@@ -94,30 +97,49 @@ struct MiregliderAudioProcessor::RawParameters
     std::atomic<float>* outputComp;
 };
 
+// One slice's raw values, each read once, so every stage of the slice sees the same settings.
+struct MiregliderAudioProcessor::BlockParameters
+{
+    explicit BlockParameters (const RawParameters& p)
+        : bypass (p.bypass->load()), color (p.color->load()), mode (p.mode->load()), tempoSync (p.tempoSync->load()),
+          lfoFrequency (p.lfoFrequency->load()), syncRate (p.syncRate->load()), attack (p.attack->load()),
+          release (p.release->load()), phasePosition (p.phasePosition->load()), feedbackDepth (p.feedbackDepth->load()),
+          feedbackHpfCutoff (p.feedbackHpfCutoff->load()), mix (p.mix->load()), stereoDrift (p.stereoDrift->load()),
+          compressorAmount (p.compressorAmount->load()), inputGain (p.inputGain->load()), outputGain (p.outputGain->load()),
+          hpFilter (p.hpFilter->load()), lpFilter (p.lpFilter->load()), outputComp (p.outputComp->load())
+    {
+    }
+
+    bool isBypassed() const noexcept { return bypass > 0.5f; }
+
+    float bypass, color, mode, tempoSync, lfoFrequency, syncRate, attack, release, phasePosition, feedbackDepth,
+          feedbackHpfCutoff, mix, stereoDrift, compressorAmount, inputGain, outputGain, hpFilter, lpFilter, outputComp;
+};
+
 Apvts::ParameterLayout MiregliderAudioProcessor::createParameterLayout()
 {
     Apvts::ParameterLayout layout;
-    layout.add (std::make_unique<juce::AudioParameterBool> (pid ("bypass"), "Bypass", false));
-    layout.add (std::make_unique<juce::AudioParameterBool> (pid ("color"), "Color", true));
-    layout.add (std::make_unique<juce::AudioParameterChoice> (pid ("mode"), "Mode",
+    layout.add (std::make_unique<juce::AudioParameterBool> (pid (ParameterId::bypass), "Bypass", false));
+    layout.add (std::make_unique<juce::AudioParameterBool> (pid (ParameterId::color), "Color", true));
+    layout.add (std::make_unique<juce::AudioParameterChoice> (pid (ParameterId::mode), "Mode",
                                                               juce::StringArray { "Oscillator", "Envelope", "Manual" }, 0));
-    layout.add (std::make_unique<juce::AudioParameterBool> (pid ("tempo_sync"), "Tempo Sync", true));
-    layout.add (makeFloat ("lfo_frequency", "LFO Frequency", 0.01f, 5.0f, 0.01f, 0.3f, 0.2f, "Hz"));
-    layout.add (std::make_unique<juce::AudioParameterChoice> (pid ("sync_rate"), "Sync Rate",
+    layout.add (std::make_unique<juce::AudioParameterBool> (pid (ParameterId::tempoSync), "Tempo Sync", true));
+    layout.add (makeFloat (ParameterId::lfoFrequency, "LFO Frequency", 0.01f, 5.0f, 0.01f, 0.3f, 0.2f, "Hz"));
+    layout.add (std::make_unique<juce::AudioParameterChoice> (pid (ParameterId::syncRate), "Sync Rate",
                                                               juce::StringArray { "1/4", "1/2", "1 Bar", "2 Bars", "4 Bars", "8 Bars", "16 Bars" }, 3));
-    layout.add (makeFloat ("attack", "Attack", 0.1f, 500.0f, 0.1f, 0.3f, 98.5f, "ms"));
-    layout.add (makeFloat ("release", "Release", 10.0f, 2000.0f, 0.1f, 0.3f, 14.4f, "ms"));
-    layout.add (makeFloat ("phase_position", "Phase Position", 0.0f, 100.0f, 0.1f, 1.0f, 68.0f, "%"));
-    layout.add (makeInt ("feedback_depth", "Feedback Depth", 0, 99, 81, "%"));
-    layout.add (makeFloat ("feedback_hpf_cutoff", "Feedback HPF Cutoff", 10.0f, 5000.0f, 1.0f, 0.3f, 10.0f, "Hz"));
-    layout.add (makeInt ("mix", "Mix", 0, 100, 100, "%"));
-    layout.add (makeInt ("stereo_drift", "Stereo Drift", 0, 100, 50, "%"));
-    layout.add (makeInt ("compressor_amount", "Dirt", 0, 100, 0, "%"));
-    layout.add (makeFloat ("inputGain", "Input Gain", -24.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB"));
-    layout.add (makeFloat ("outputGain", "Output Gain", -24.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB"));
-    layout.add (makeFloat ("hpFilter", "HP Filter", 20.0f, 500.0f, 1.0f, 0.3f, 20.0f, "Hz"));
-    layout.add (makeFloat ("lpFilter", "LP Filter", 5000.0f, 20000.0f, 10.0f, 0.3f, 20000.0f, "Hz"));
-    layout.add (makeFloat ("outputComp", "Output Compressor", 0.0f, 100.0f, 1.0f, 1.0f, 0.0f, "%"));
+    layout.add (makeFloat (ParameterId::attack, "Attack", ParameterRange::attackMs, 0.1f, 0.3f, 98.5f, "ms"));
+    layout.add (makeFloat (ParameterId::release, "Release", ParameterRange::releaseMs, 0.1f, 0.3f, 14.4f, "ms"));
+    layout.add (makeFloat (ParameterId::phasePosition, "Phase Position", 0.0f, 100.0f, 0.1f, 1.0f, 68.0f, "%"));
+    layout.add (makeInt (ParameterId::feedbackDepth, "Feedback Depth", 0, 99, 81, "%"));
+    layout.add (makeFloat (ParameterId::feedbackHpfCutoff, "Feedback HPF Cutoff", ParameterRange::feedbackHpfCutoffHz, 1.0f, 0.3f, 10.0f, "Hz"));
+    layout.add (makeInt (ParameterId::mix, "Mix", 0, 100, 100, "%"));
+    layout.add (makeInt (ParameterId::stereoDrift, "Stereo Drift", 0, 100, 50, "%"));
+    layout.add (makeInt (ParameterId::compressorAmount, "Dirt", 0, 100, 0, "%"));
+    layout.add (makeFloat (ParameterId::inputGain, "Input Gain", -24.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB"));
+    layout.add (makeFloat (ParameterId::outputGain, "Output Gain", -24.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB"));
+    layout.add (makeFloat (ParameterId::hpFilter, "HP Filter", 20.0f, 500.0f, 1.0f, 0.3f, 20.0f, "Hz"));
+    layout.add (makeFloat (ParameterId::lpFilter, "LP Filter", 5000.0f, 20000.0f, 10.0f, 0.3f, 20000.0f, "Hz"));
+    layout.add (makeFloat (ParameterId::outputComp, "Output Compressor", 0.0f, 100.0f, 1.0f, 1.0f, 0.0f, "%"));
     return layout;
 }
 
@@ -142,6 +164,14 @@ MiregliderAudioProcessor::~MiregliderAudioProcessor()
         saveMidiMappingsToFile();
 }
 
+juce::AudioProcessorParameter* MiregliderAudioProcessor::getBypassParameter() const
+{
+    // VST3 hosts get our switch as their bypass instead of a second one from the wrapper. The LV2
+    // wrapper would instead overwrite a bypass parameter from its "enabled" port on every block,
+    // so there it stays an ordinary parameter.
+    return wrapperType == wrapperType_VST3 ? apvts.getParameter ("bypass") : nullptr;
+}
+
 bool MiregliderAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     const auto& output = layouts.getMainOutputChannelSet();
@@ -155,38 +185,24 @@ void MiregliderAudioProcessor::prepareToPlay (double sampleRate, int samplesPerB
     currentSampleRate = sampleRate;
     phaserLeft.prepare (sampleRate, samplesPerBlock);
     phaserRight.prepare (sampleRate, samplesPerBlock);
-
-    lastHighPassFrequency = 20.0f;
-    lastLowPassFrequency = 20000.0f;
-    // Allocated here once; the audio thread later overwrites them in place.
-    highPassCoefficients = juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, lastHighPassFrequency);
-    lowPassCoefficients = juce::dsp::IIR::Coefficients<float>::makeLowPass (sampleRate, lastLowPassFrequency);
-    filterStates = {};
-
-    for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
-        compressor->prepare (sampleRate);
-
+    wetPathFilters.prepare (sampleRate);
+    outputCompressor.prepare (sampleRate);
     dryBuffer.setSize (2, juce::jmax (1, samplesPerBlock), false, true, false);
+
+    // The LV2 wrapper prepares once, right after it has started listening to the parameters.
+    reportParametersToLv2Host();
 }
 
-void MiregliderAudioProcessor::updateFilterCoefficients (float highPassFrequency, float lowPassFrequency)
+void MiregliderAudioProcessor::reportParametersToLv2Host()
 {
-    // Computed into plain arrays and copied into the existing coefficient storage: nothing allocates here.
-    using ArrayCoefficients = juce::dsp::IIR::ArrayCoefficients<float>;
+    // The LV2 wrapper tells the host about a parameter only when it hears of a change, so a host
+    // that never moved a control would show none of the real values. Repeat every current value
+    // without touching it; other wrappers read the values themselves.
+    if (wrapperType != wrapperType_LV2)
+        return;
 
-    if (std::abs (highPassFrequency - lastHighPassFrequency) > 0.5f)
-    {
-        lastHighPassFrequency = highPassFrequency;
-        const auto coefficients = ArrayCoefficients::makeHighPass (currentSampleRate, highPassFrequency);
-        *highPassCoefficients = coefficients;
-    }
-
-    if (std::abs (lowPassFrequency - lastLowPassFrequency) > 5.0f)
-    {
-        lastLowPassFrequency = lowPassFrequency;
-        const auto coefficients = ArrayCoefficients::makeLowPass (currentSampleRate, lowPassFrequency);
-        *lowPassCoefficients = coefficients;
-    }
+    for (auto* parameter : getParameters())
+        parameter->sendValueChangedMessageToListeners (parameter->getValue());
 }
 
 void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
@@ -232,103 +248,130 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
 void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock)
 {
     const int numInputs = getTotalNumInputChannels();
-    const int numOutputs = getTotalNumOutputChannels();
-    const int numSamples = buffer.getNumSamples();
-    for (int channel = numInputs; channel < numOutputs; ++channel)
-        buffer.clear (channel, 0, numSamples);
+    for (int channel = numInputs; channel < getTotalNumOutputChannels(); ++channel)
+        buffer.clear (channel, 0, buffer.getNumSamples());
 
-    const auto& p = *raw;
-    const bool bypassed = p.bypass->load() > 0.5f;
-    const float mixProportion = p.mix->load() / 100.0f;
-    const float hpFrequency = p.hpFilter->load();
-    const float lpFrequency = p.lpFilter->load();
-    const float outputCompAmount = p.outputComp->load();
-
-    updateFilterCoefficients (hpFrequency, lpFrequency);
+    const BlockParameters parameters (*raw);
+    const bool bypassed = parameters.isBypassed();
+    wetPathFilters.setCutoffs (parameters.hpFilter, parameters.lpFilter);
 
     if (! bypassed && buffer.getNumChannels() > 0)
-        buffer.applyGain (gainFromDecibels (p.inputGain->load()));
+        buffer.applyGain (gainFromDecibels (parameters.inputGain));
+    meterInput (buffer);
 
+    // The wet-path filters, their mix and the output compressor work on the input channels, at most two.
+    // With a wet-path filter in use, the processor mixes the filtered wet signal with the dry one itself.
+    const int wetChannels = juce::jmin (numInputs, 2, buffer.getNumChannels());
+    const bool filteredPath = ! bypassed && wetPathFilters.isActive();
+    if (filteredPath)
+        filterWetPath (buffer, wetChannels);
+
+    configurePhasers (parameters, readTransport (offsetInBlock), filteredPath);
+    runPhasers (buffer);
+
+    if (filteredPath)
+        mixFilteredPath (buffer, wetChannels, parameters.mix / 100.0f);
+
+    if (! bypassed && OutputCompressor::isActive (parameters.outputComp) && numInputs > 0)
+        outputCompressor.process (parameters.outputComp, buffer.getWritePointer (0),
+                                  wetChannels > 1 ? buffer.getWritePointer (1) : nullptr, buffer.getNumSamples());
+
+    if (! bypassed && buffer.getNumChannels() > 0)
+        buffer.applyGain (gainFromDecibels (parameters.outputGain));
+    meterOutput (buffer);
+}
+
+void MiregliderAudioProcessor::meterInput (const juce::AudioBuffer<float>& buffer)
+{
+    const int numInputs = getTotalNumInputChannels();
     inputLevelLeft.store (numInputs > 0 ? peakOf (buffer, 0) : 0.0f);
     inputLevelRight.store (numInputs > 1 ? peakOf (buffer, 1) : 0.0f);
+}
 
-    const bool highPassActive = hpFrequency > 21.0f;
-    const bool lowPassActive = lpFrequency < 19900.0f;
-    const bool filteredPath = ! bypassed && (highPassActive || lowPassActive);
-    const int filteredChannels = juce::jmin (numInputs, 2, buffer.getNumChannels());
+void MiregliderAudioProcessor::meterOutput (const juce::AudioBuffer<float>& buffer)
+{
+    const int numOutputs = getTotalNumOutputChannels();
+    outputLevelLeft.store (numOutputs > 0 ? peakOf (buffer, 0) : 0.0f);
+    outputLevelRight.store (numOutputs > 1 ? peakOf (buffer, 1) : 0.0f);
+}
 
-    if (filteredPath && filteredChannels > 0)
+// The dry copy is taken after the input trim and before the filters, which act on the wet path only.
+void MiregliderAudioProcessor::filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels)
+{
+    if (numChannels <= 0)
+        return;
+
+    for (int channel = 0; channel < numChannels; ++channel)
+        dryBuffer.copyFrom (channel, 0, buffer, channel, 0, buffer.getNumSamples());
+    wetPathFilters.process (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr,
+                            buffer.getNumSamples());
+}
+
+// Linear and unsmoothed; the phasers' own mixers were set fully wet for this slice.
+void MiregliderAudioProcessor::mixFilteredPath (juce::AudioBuffer<float>& buffer, int numChannels, float mixProportion)
+{
+    const float wet = mixProportion;
+    for (int channel = 0; channel < numChannels; ++channel)
     {
-        for (int channel = 0; channel < filteredChannels; ++channel)
-            dryBuffer.copyFrom (channel, 0, buffer, channel, 0, numSamples);
-
-        // Both channels and both filters in one loop, so the four recursions overlap.
-        const float* highPass = highPassCoefficients->getRawCoefficients();
-        const float* lowPass = lowPassCoefficients->getRawCoefficients();
-        auto& [hpLeft, hpRight, lpLeft, lpRight] = filterStates;
-        float* left = buffer.getWritePointer (0);
-        float* right = filteredChannels > 1 ? buffer.getWritePointer (1) : nullptr;
-
-        auto filterSample = [&] (float x, BiquadState& highPassState, BiquadState& lowPassState)
-        {
-            if (highPassActive)
-                x = runBiquad (highPass, highPassState.s1, highPassState.s2, x);
-            if (lowPassActive)
-                x = runBiquad (lowPass, lowPassState.s1, lowPassState.s2, x);
-            return x;
-        };
-
-        for (int i = 0; i < numSamples; ++i)
-        {
-            left[i] = filterSample (left[i], hpLeft, lpLeft);
-            if (right != nullptr)
-                right[i] = filterSample (right[i], hpRight, lpRight);
-        }
+        auto* out = buffer.getWritePointer (channel);
+        const auto* dry = dryBuffer.getReadPointer (channel);
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            out[i] = out[i] * wet + dry[i] * (1.0f - wet);
     }
+}
 
-    double bpm = 120.0, position = 0.0;
-    bool playing = false;
+// A slice further into a long block starts later on the timeline, but only while the transport runs.
+MiregliderAudioProcessor::Transport MiregliderAudioProcessor::readTransport (int offsetInBlock) const
+{
+    Transport transport;
     if (auto* hostPlayHead = getPlayHead())
     {
         if (const auto info = hostPlayHead->getPosition())
         {
-            bpm = info->getBpm().orFallback (120.0);
-            position = info->getPpqPosition().orFallback (0.0);
-            playing = info->getIsPlaying();
+            transport.bpm = info->getBpm().orFallback (120.0);
+            transport.position = info->getPpqPosition().orFallback (0.0);
+            transport.playing = info->getIsPlaying();
         }
     }
-    if (playing && offsetInBlock > 0 && currentSampleRate > 0.0)
-        position += offsetInBlock / currentSampleRate * bpm / 60.0;
-    currentBpm = bpm;
-    currentPpqPosition.store (position);
+    if (transport.playing && offsetInBlock > 0 && currentSampleRate > 0.0)
+        transport.position += offsetInBlock / currentSampleRate * transport.bpm / 60.0;
+    return transport;
+}
 
-    auto configure = [&] (EnvelopePhaserDsp& phaser)
-    {
-        const double rate = currentSampleRate;
-        phaser.bypassed = bypassed;
-        phaser.vintageRange = p.color->load() > 0.5f;
-        phaser.mode = (int) p.mode->load();
-        phaser.oscillatorRate = p.lfoFrequency->load();
-        phaser.attackCoefficient = (float) std::exp (-1.0 / ((double) p.attack->load() * 0.001 * rate));
-        phaser.releaseCoefficient = (float) std::exp (-1.0 / ((double) p.release->load() * 0.001 * rate));
-        phaser.setManualPositionTarget (juce::jlimit (0.0f, 1.0f, p.phasePosition->load() / 100.0f));
-        phaser.setFeedbackTarget (juce::jlimit (0.0f, 0.99f, p.feedbackDepth->load() / 100.0f));
-        phaser.feedbackHighPassCutoff = p.feedbackHpfCutoff->load();
-        phaser.setWetProportion (filteredPath ? 1.0f : juce::jlimit (0.0f, 1.0f, mixProportion));
-        phaser.tempoSync = p.tempoSync->load() > 0.5f;
-        phaser.syncRateIndex = (int) p.syncRate->load();
-        phaser.tempoBpm = bpm;
-        phaser.hostPosition = position;
-        phaser.beatsPerSample = (bpm > 0.0 && rate > 0.0) ? bpm / 60.0 / rate : 0.0;
-        if (phaser.wasPlaying && ! playing)
-            phaser.lastVowelStep = -1;
-        phaser.wasPlaying = playing;
-        phaser.isPlaying = playing;
-        phaser.setDriftTarget (p.stereoDrift->load() / 100.0f);
-        phaser.setCompressorAmount (p.compressorAmount->load());
-    };
-    configure (phaserLeft);
-    configure (phaserRight);
+// Publishes the transport for the window and hands both phasers the slice's settings.
+void MiregliderAudioProcessor::configurePhasers (const BlockParameters& p, const Transport& transport, bool filteredPath)
+{
+    currentBpm.store (transport.bpm);
+    currentPpqPosition.store (transport.position);
+
+    EnvelopePhaserDsp::Settings settings;
+    settings.bypassed = p.isBypassed();
+    settings.vintageRange = p.color > 0.5f;
+    settings.mode = ovalmist::sweepSourceForMode ((int) p.mode);
+    settings.tempoSync = p.tempoSync > 0.5f;
+    settings.syncRateIndex = (int) p.syncRate;
+    settings.tempoBpm = transport.bpm;
+    settings.hostPosition = transport.position;
+    settings.isPlaying = transport.playing;
+    settings.oscillatorRate = p.lfoFrequency;
+    settings.attackMs = p.attack;
+    settings.releaseMs = p.release;
+    settings.manualPositionTarget = juce::jlimit (0.0f, 1.0f, p.phasePosition / 100.0f);
+    settings.feedbackTarget = juce::jlimit (0.0f, 0.99f, p.feedbackDepth / 100.0f);
+    settings.feedbackHighPassCutoff = p.feedbackHpfCutoff;
+    settings.driftTarget = p.stereoDrift / 100.0f;
+    settings.wetProportion = filteredPath ? 1.0f : juce::jlimit (0.0f, 1.0f, p.mix / 100.0f);
+    settings.compressorAmount = p.compressorAmount;
+
+    phaserLeft.setSettings (settings);
+    phaserRight.setSettings (settings);
+}
+
+void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer)
+{
+    const int numInputs = getTotalNumInputChannels();
+    const int numOutputs = getTotalNumOutputChannels();
+    const int numSamples = buffer.getNumSamples();
 
     if (numOutputs >= 2 && numInputs >= 2)
     {
@@ -340,54 +383,10 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
         auto* left = buffer.getWritePointer (0);
         phaserLeft.processBlock (left, left, numSamples, 0.0f);
     }
+
+    // A mono input feeds both outputs.
     if (numOutputs >= 2 && numInputs == 1 && numSamples > 0 && ! buffer.hasBeenCleared())
-    {
         buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
-    }
-
-    if (filteredPath)
-    {
-        const float wet = mixProportion;
-        for (int channel = 0; channel < filteredChannels; ++channel)
-        {
-            auto* out = buffer.getWritePointer (channel);
-            const auto* dry = dryBuffer.getReadPointer (channel);
-            for (int i = 0; i < numSamples; ++i)
-                out[i] = out[i] * wet + dry[i] * (1.0f - wet);
-        }
-    }
-
-    if (! bypassed && outputCompAmount > 0.5f)
-    {
-        const float a = outputCompAmount / 100.0f;
-        for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
-            compressor->set (-6.0f - 18.0f * a, 1.0f + 7.0f * a, 20.0f - 15.0f * a, 150.0f - 100.0f * a);
-
-        if (numInputs > 0)
-        {
-            float* left = buffer.getWritePointer (0);
-            if (filteredChannels > 1)
-            {
-                float* right = buffer.getWritePointer (1);
-                for (int i = 0; i < numSamples; ++i)
-                {
-                    left[i] = outputCompressorLeft.process (left[i]);
-                    right[i] = outputCompressorRight.process (right[i]);
-                }
-            }
-            else
-            {
-                for (int i = 0; i < numSamples; ++i)
-                    left[i] = outputCompressorLeft.process (left[i]);
-            }
-        }
-    }
-
-    if (! bypassed && buffer.getNumChannels() > 0)
-        buffer.applyGain (gainFromDecibels (p.outputGain->load()));
-
-    outputLevelLeft.store (numOutputs > 0 ? peakOf (buffer, 0) : 0.0f);
-    outputLevelRight.store (numOutputs > 1 ? peakOf (buffer, 1) : 0.0f);
 }
 
 juce::AudioProcessorEditor* MiregliderAudioProcessor::createEditor()
@@ -429,6 +428,7 @@ void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeIn
 
     apvts.replaceState (newState);
     undoManager.clearUndoHistory();
+    reportParametersToLv2Host();
 }
 
 //==============================================================================
@@ -478,7 +478,11 @@ void MiregliderAudioProcessor::saveMidiMappingsToFile()
 
     const auto file = getMidiMappingsFile();
     file.getParentDirectory().createDirectory();
-    root.writeTo (file);
+    AtomicFileWriter::replace (file, [&root] (juce::OutputStream& stream)
+    {
+        root.writeTo (stream);
+        return true;
+    });
 }
 
 std::optional<int> MiregliderAudioProcessor::getMappedController (const juce::String& parameterId) const
@@ -545,11 +549,12 @@ void MiregliderAudioProcessor::handleControlChange (int controller, int value)
 
     if (! mapped && controller == 1)
     {
-        const int mode = (int) raw->mode->load();
         const bool synced = raw->tempoSync->load() > 0.5f;
-        const char* target = mode == 1 ? "attack"
-                           : mode == 2 ? (synced ? "sync_rate" : "phase_position")
-                                       : (synced ? "sync_rate" : "lfo_frequency");
+        using ovalmist::SweepSource;
+        const auto source = ovalmist::sweepSourceForMode ((int) raw->mode->load());
+        const char* target = source == SweepSource::envelope ? ParameterId::attack
+                           : source == SweepSource::manual ? (synced ? ParameterId::syncRate : ParameterId::phasePosition)
+                                                           : (synced ? ParameterId::syncRate : ParameterId::lfoFrequency);
         applyNormalisedValue (target, normalised);
     }
 }

@@ -6,7 +6,9 @@
 #include <map>
 
 #include "engine/EnvelopePhaserDsp.h"
-#include "engine/PeakCompressor.h"
+#include "engine/OutputCompressor.h"
+#include "engine/RelaxedAtomic.h"
+#include "engine/WetPathFilters.h"
 #include "presets/ProcessorPresetManager.h"
 
 /** The plug-in: parameters, signal chain, state block and MIDI CC mapping. */
@@ -33,11 +35,13 @@ public:
     bool producesMidi() const override { return false; }
     bool isMidiEffect() const override { return false; }
     double getTailLengthSeconds() const override { return 0.0; }
+    juce::AudioProcessorParameter* getBypassParameter() const override;
 
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    // Hosts list programs by name; a blank entry reads as a fault.
+    const juce::String getProgramName (int) override { return "Default"; }
     void changeProgramName (int, const juce::String&) override {}
 
     void getStateInformation (juce::MemoryBlock& destData) override;
@@ -62,7 +66,7 @@ public:
     std::function<void (int)> onMidiLearned;
     juce::CriticalSection midiMappingLock;
 
-    double currentBpm = 120.0;
+    RelaxedAtomic<double> currentBpm { 120.0 };
     std::atomic<double> currentPpqPosition { 0.0 };
     double currentSampleRate = 44100.0;
 
@@ -74,22 +78,30 @@ public:
 
 private:
     struct RawParameters;
+    struct BlockParameters;
+
+    struct Transport
+    {
+        double bpm = 120.0, position = 0.0;
+        bool playing = false;
+    };
 
     void processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock);
+    Transport readTransport (int offsetInBlock) const;
+    void configurePhasers (const BlockParameters& parameters, const Transport& transport, bool filteredPath);
+    void runPhasers (juce::AudioBuffer<float>& buffer);
+    void filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels);
+    void mixFilteredPath (juce::AudioBuffer<float>& buffer, int numChannels, float mixProportion);
+    void meterInput (const juce::AudioBuffer<float>& buffer);
+    void meterOutput (const juce::AudioBuffer<float>& buffer);
     void handleControlChange (int controller, int value);
     bool captureMidiLearn (int controller);
     void applyNormalisedValue (juce::StringRef parameterId, float normalised);
     void handleAsyncUpdate() override;
-    void updateFilterCoefficients (float highPassFrequency, float lowPassFrequency);
+    void reportParametersToLv2Host();
 
-    // Wet-path Butterworth filters: the framework's coefficients (shared by both channels) and
-    // its per-sample arithmetic, with the four running states kept together so one loop runs
-    // high-pass and low-pass of both channels and their recursions overlap.
-    juce::dsp::IIR::Coefficients<float>::Ptr highPassCoefficients, lowPassCoefficients;
-    struct BiquadState { float s1 = 0.0f, s2 = 0.0f; };
-    std::array<BiquadState, 4> filterStates {}; // high-pass left, right, low-pass left, right
-    float lastHighPassFrequency = 20.0f, lastLowPassFrequency = 20000.0f;
-    PeakCompressor outputCompressorLeft, outputCompressorRight;
+    WetPathFilters wetPathFilters;
+    OutputCompressor outputCompressor;
 
     juce::AudioBuffer<float> dryBuffer;
     std::unique_ptr<RawParameters> raw;

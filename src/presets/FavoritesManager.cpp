@@ -1,5 +1,7 @@
 #include "presets/FavoritesManager.h"
 
+#include "presets/AtomicFileWriter.h"
+
 FavoritesManager::FavoritesManager (const juce::File& presetsRoot)
     : rootFolder (presetsRoot),
       favoritesFile (presetsRoot.getChildFile ("Favorites.txt"))
@@ -59,7 +61,5 @@ void FavoritesManager::saveFavorites()
         text << entry << "\r\n";
 
     rootFolder.createDirectory();
-    juce::TemporaryFile temporary (favoritesFile);
-    if (temporary.getFile().replaceWithText (text, false, false, nullptr))
-        temporary.overwriteTargetFileWithTemporary();
+    AtomicFileWriter::replaceWithText (favoritesFile, text);
 }

@@ -1,6 +1,8 @@
 #include "presets/ProcessorPresetManager.h"
 
 #include "engine/PluginProcessor.h"
+#include "presets/AtomicFileWriter.h"
+#include "presets/FactoryPresetInstaller.h"
 
 ProcessorPresetManager::ProcessorPresetManager (MiregliderAudioProcessor& owner, juce::AudioProcessorValueTreeState& state)
     : presetsFolder (defaultPresetsFolder()),
@@ -8,6 +10,9 @@ ProcessorPresetManager::ProcessorPresetManager (MiregliderAudioProcessor& owner,
       parameters (state)
 {
     presetsFolder.createDirectory();
+    // After the first run this only reads the small marker file: it is cheap enough for every
+    // construction, including the host's plug-in scans.
+    FactoryPresetInstaller (presetsFolder).install (FactoryPresetBank::presets());
     setCurrentPreset ({}, false);
     favorites = std::make_unique<FavoritesManager> (presetsFolder);
 }
@@ -98,15 +103,6 @@ bool ProcessorPresetManager::savePresetToFile (const juce::File& file)
     if (data.isEmpty())
         return false;
 
-    // Written beside the target and moved over it, so a failed write never destroys the old preset.
-    juce::TemporaryFile temporary (file);
-    {
-        juce::FileOutputStream out (temporary.getFile(), 16384);
-        if (! out.openedOk() || ! out.write (data.getData(), data.getSize()))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-    return temporary.overwriteTargetFileWithTemporary();
+    // Replaced as a whole, so a failed write never destroys the old preset.
+    return AtomicFileWriter::replaceWithData (file, data.getData(), data.getSize());
 }

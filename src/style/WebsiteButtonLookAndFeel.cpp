@@ -3,13 +3,22 @@
 
 namespace saltmeadow
 {
+namespace
+{
+std::unique_ptr<juce::Drawable> parseEmblem (const juce::String& svgText)
+{
+    const auto svg = juce::parseXML (svgText);
+    return svg != nullptr ? juce::Drawable::createFromSVG (*svg) : nullptr;
+}
+} // namespace
+
 WebsiteButtonLookAndFeel::WebsiteButtonLookAndFeel()
-    : emblemSvg (juce::String::createStringFromData (OvalmistAssets::emblem_svg, OvalmistAssets::emblem_svgSize))
+    : WebsiteButtonLookAndFeel (juce::String::createStringFromData (OvalmistAssets::emblem_svg, OvalmistAssets::emblem_svgSize))
 {
 }
 
-WebsiteButtonLookAndFeel::WebsiteButtonLookAndFeel (juce::String emblemSvgText)
-    : emblemSvg (std::move (emblemSvgText))
+WebsiteButtonLookAndFeel::WebsiteButtonLookAndFeel (const juce::String& emblemSvgText)
+    : emblem (parseEmblem (emblemSvgText))
 {
 }
 
@@ -24,13 +33,6 @@ float WebsiteButtonLookAndFeel::opacityFor (bool highlighted, bool down) noexcep
 void WebsiteButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
                                                      bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
-    const auto svg = juce::parseXML (emblemSvg);
-
-    if (svg == nullptr)
-        return;
-
-    const auto emblem = juce::Drawable::createFromSVG (*svg);
-
     if (emblem == nullptr)
         return;
 

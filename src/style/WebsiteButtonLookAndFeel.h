@@ -11,7 +11,7 @@ public:
     /** Uses the embedded emblem. */
     WebsiteButtonLookAndFeel();
     /** Uses the given SVG document instead; an empty or unparsable one leaves the button blank. */
-    explicit WebsiteButtonLookAndFeel (juce::String emblemSvgText);
+    explicit WebsiteButtonLookAndFeel (const juce::String& emblemSvgText);
 
     void drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
                                bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
@@ -22,6 +22,7 @@ public:
     static float opacityFor (bool highlighted, bool down) noexcept;
 
 private:
-    juce::String emblemSvg;
+    // Parsed once: building a drawable from SVG costs far more than drawing it.
+    std::unique_ptr<juce::Drawable> emblem;
 };
 } // namespace saltmeadow

@@ -1,13 +1,14 @@
 #include "RenderCommand.h"
 
 #include "engine/PluginProcessor.h"
+#include "presets/AtomicFileWriter.h"
+#include "presets/StateBlockFile.h"
 
 #include "ConsoleProgressBar.h"
 #include "MidiControllerTrack.h"
 #include "OfflineRenderer.h"
 #include "ParameterCatalogue.h"
 #include "RenderOptionParser.h"
-#include "StateBlockFile.h"
 
 namespace
 {
@@ -86,11 +87,11 @@ int RenderCommand::run (const juce::StringArray& arguments, std::FILE* out, std:
         processor.setStateInformation (presetBlock.getData(), (int) presetBlock.getSize());
     ParameterCatalogue::apply (assignments);
 
-    juce::TemporaryFile temporaryOutput (options.output, juce::TemporaryFile::useHiddenFile);
+    AtomicFileWriter output (options.output);
     OfflineRenderer::Summary summary;
     {
         ConsoleProgressBar progressBar (err, errIsTerminal && renderer.getInputDurationSeconds() > progressThresholdSeconds);
-        const bool rendered = renderer.render (temporaryOutput.getFile(), options.midiFile ? &midi : nullptr,
+        const bool rendered = renderer.render (output.getFile(), options.midiFile ? &midi : nullptr,
                                                [&progressBar] (double fraction) { progressBar.update (fraction); },
                                                summary, error);
         progressBar.finish();
@@ -106,7 +107,7 @@ int RenderCommand::run (const juce::StringArray& arguments, std::FILE* out, std:
             return userError (err, error);
     }
 
-    if (! temporaryOutput.overwriteTargetFileWithTemporary())
+    if (! output.commit())
         return userError (err, "cannot replace output '" + options.output.getFullPathName() + "'");
 
     printLine (out, summary.describe (options.output));

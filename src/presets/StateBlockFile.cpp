@@ -1,4 +1,6 @@
-#include "StateBlockFile.h"
+#include "presets/StateBlockFile.h"
+
+#include "presets/AtomicFileWriter.h"
 
 bool StateBlockFile::isValidBlock (const juce::MemoryBlock& block)
 {
@@ -57,16 +59,7 @@ bool StateBlockFile::write (const juce::File& file, const juce::MemoryBlock& blo
     if (! canWrite (file, error))
         return false;
 
-    juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
-    bool written = false;
-    {
-        juce::FileOutputStream stream (temporary.getFile());
-        written = stream.openedOk() && stream.write (block.getData(), block.getSize());
-        stream.flush();
-        written = written && stream.getStatus().wasOk();
-    }
-
-    if (! written || ! temporary.overwriteTargetFileWithTemporary())
+    if (! AtomicFileWriter::replaceWithData (file, block.getData(), block.getSize()))
     {
         error = "cannot write state to '" + file.getFullPathName() + "': write failed";
         return false;

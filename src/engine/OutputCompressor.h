@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/PeakCompressor.h"
+
+/** The compressor at the end of the chain, one per channel, set by one amount in percent: from a
+    gentle -6 dB, 1:1, 20 ms / 150 ms just above 0 % to -24 dB, 8:1, 5 ms / 50 ms at 100 %. */
+class OutputCompressor
+{
+public:
+    void prepare (double sampleRate);
+
+    /** At or below this amount the compressors do not run and keep their state. */
+    static constexpr float activeAbovePercent = 0.5f;
+
+    static bool isActive (float amountPercent) noexcept { return amountPercent > activeAbovePercent; }
+
+    /** Compresses the samples in place at the given amount; right may be null for a single channel. */
+    void process (float amountPercent, float* left, float* right, int numSamples) noexcept;
+
+    // Each setting moves linearly with the amount a = percent / 100: value at 0 plus change per a.
+    static constexpr float thresholdDb = -6.0f, thresholdDbPerAmount = -18.0f;
+    static constexpr float ratio = 1.0f, ratioPerAmount = 7.0f;
+    static constexpr float attackMs = 20.0f, attackMsPerAmount = -15.0f;
+    static constexpr float releaseMs = 150.0f, releaseMsPerAmount = -100.0f;
+
+private:
+    PeakCompressor outputCompressorLeft, outputCompressorRight;
+};
