@@ -4,11 +4,15 @@
 #include "engine/EnvelopePhaserDsp.h"
 #include "engine/PluginProcessor.h"
 
+#include "ProcessorTestSupport.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <set>
 #include <vector>
+
+using namespace ovalmist::test;
 
 namespace
 {
@@ -64,15 +68,6 @@ std::vector<float> sine (double frequency, int numSamples, float amplitude = 0.5
     std::vector<float> out ((size_t) numSamples);
     for (int i = 0; i < numSamples; ++i)
         out[(size_t) i] = amplitude * (float) std::sin (2.0 * pi * frequency * i / rate);
-    return out;
-}
-
-std::vector<float> noise (int numSamples, float amplitude = 0.5f, int seed = 1)
-{
-    juce::Random random (seed);
-    std::vector<float> out ((size_t) numSamples);
-    for (auto& x : out)
-        x = amplitude * (2.0f * random.nextFloat() - 1.0f);
     return out;
 }
 
@@ -175,7 +170,7 @@ TEST (EnvelopePhaserDsp, CoreMatchesFrameworkStagesRetunedEverySample)
         const float channel = vintage ? 0.0f : 1.0f;
 
         auto phaser = makePhaser();
-        const auto in = noise ((int) rate);
+        const auto in = noiseSamples ((int) rate, 0.5f, 1);
         const auto out = run (*phaser, s, in, channel);
 
         std::array<juce::dsp::FirstOrderTPTFilter<float>, 4> stages;
@@ -230,7 +225,7 @@ TEST (EnvelopePhaserDsp, CoreMatchesFrameworkStagesRetunedEverySample)
 
 TEST (EnvelopePhaserDsp, InlineCompressorAndFiltersMatchFrameworkComponents)
 {
-    const auto in = noise ((int) rate, 0.9f, 7);
+    const auto in = noiseSamples ((int) rate, 0.9f, 7);
     const juce::dsp::ProcessSpec spec { rate, 512, 1 };
 
     struct CompressorCase { float threshold, ratio, attack, release; };
@@ -392,7 +387,7 @@ TEST (EnvelopePhaserDsp, DirtBackAtZeroReturnsTheCleanSignalExactly)
 
     auto reference = makePhaser();
     auto phaser = makePhaser();
-    const auto in = noise ((int) rate, 0.5f, 3);
+    const auto in = noiseSamples ((int) rate, 0.5f, 3);
     const int half = (int) in.size() / 2;
 
     std::vector<float> first (in.begin(), in.begin() + half), second (in.begin() + half, in.end());
@@ -419,7 +414,7 @@ TEST (EnvelopePhaserDsp, WetProportionRampsAndSettles)
 
     auto reference = makePhaser();
     auto phaser = makePhaser();
-    const auto in = noise (3 * 4800, 0.5f, 23);
+    const auto in = noiseSamples (3 * 4800, 0.5f, 23);
     std::vector<float> first (in.begin(), in.begin() + 4800), second (in.begin() + 4800, in.begin() + 9600),
                        third (in.begin() + 9600, in.end());
 
@@ -456,7 +451,7 @@ TEST (EnvelopePhaserDsp, BypassCopiesAndFreezesEverything)
     s.dirt = 40.0f;
     auto bypassedPhaser = makePhaser();
     auto reference = makePhaser();
-    const auto in = noise (4096, 0.5f, 5);
+    const auto in = noiseSamples (4096, 0.5f, 5);
 
     run (*bypassedPhaser, s, in);
     run (*reference, s, in);
@@ -488,7 +483,7 @@ TEST (EnvelopePhaserDsp, ZeroLengthBlockChangesNothing)
     s.dirt = 60.0f;
     auto phaser = makePhaser();
     auto reference = makePhaser();
-    const auto in = noise (8192, 0.5f, 9);
+    const auto in = noiseSamples (8192, 0.5f, 9);
     run (*phaser, s, in);
     run (*reference, s, in);
 
@@ -509,7 +504,7 @@ TEST (EnvelopePhaserDsp, BlocksLargerThanPreparedAreProcessedLikeSmallOnes)
     s.dirt = 30.0f;
     auto large = makePhaser();
     auto small = makePhaser();
-    const auto in = noise (20000, 0.5f, 11);
+    const auto in = noiseSamples (20000, 0.5f, 11);
     const auto outLarge = run (*large, s, in, 0.0f, 20000);
     const auto outSmall = run (*small, s, in, 0.0f, 8192);
     EXPECT_EQ (outLarge, outSmall);
@@ -618,7 +613,7 @@ TEST (EnvelopePhaserDsp, NegativeHostPositionGivesPositionAtOrBelowZero)
         s.position = position;
         s.playing = true;
         auto phaser = makePhaser();
-        const auto out = run (*phaser, s, noise (blockSize));
+        const auto out = run (*phaser, s, noiseSamples (blockSize, 0.5f, 1));
         const double phase = std::fmod (position / 8.0, 1.0);
         EXPECT_LE (phaser->sweepPosition, 0.0f) << position;
         EXPECT_FLOAT_EQ (phaser->sweepPosition, triangle (phase)) << position;
@@ -812,7 +807,7 @@ TEST (EnvelopePhaserDsp, DriftSeparatesLeftAndRightOnlyWhenSet)
         s.dirt = 20.0f;
         auto left = makePhaser();
         auto right = makePhaser();
-        const auto in = noise ((int) rate, 0.5f, 13);
+        const auto in = noiseSamples ((int) rate, 0.5f, 13);
         const auto outLeft = run (*left, s, in, 0.0f);
         const auto outRight = run (*right, s, in, 1.0f);
 
@@ -879,7 +874,7 @@ TEST (EnvelopePhaserDsp, StereoPathMatchesTwoSeparateChannels)
         // Copies start with the same random engines, so the vowel bags match too.
         EnvelopePhaserDsp leftAlone (left), rightAlone (right);
 
-        std::vector<float> stereoLeft = noise (total, 0.6f, 21), stereoRight = noise (total, 0.6f, 22);
+        std::vector<float> stereoLeft = noiseSamples (total, 0.6f, 21), stereoRight = noiseSamples (total, 0.6f, 22);
         std::vector<float> aloneLeft (stereoLeft), aloneRight (stereoRight);
 
         int start = 0, k = 0;
@@ -968,35 +963,20 @@ TEST (EnvelopePhaserDsp, OutputStaysFiniteWhenEverySettingJumpsBetweenExtremes)
 }
 
 //==============================================================================
-namespace
-{
-struct TransportHead : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setBpm (120.0);
-        info.setPpqPosition (position);
-        info.setIsPlaying (playing);
-        return info;
-    }
-
-    double position = 0.0;
-    bool playing = true;
-};
-} // namespace
-
 TEST (EnvelopePhaserDsp, ProcessorResetsTheVowelGridWhenTransportStops)
 {
     MiregliderAudioProcessor processor;
     processor.phaserLeft.seedVowelOrder (5);
     processor.phaserRight.seedVowelOrder (6);
     processor.setPlayConfigDetails (2, 2, rate, blockSize);
-    processor.apvts.getParameter ("mode")->setValueNotifyingHost (1.0f);
-    processor.apvts.getParameter ("tempo_sync")->setValueNotifyingHost (1.0f);
+    setParameter (processor, "mode", 2.0f);
+    setParameter (processor, "tempo_sync", 1.0f);
     processor.prepareToPlay (rate, blockSize);
 
-    TransportHead head;
+    FakePlayHead head;
+    head.position.emplace();
+    head.position->setBpm (120.0);
+    head.position->setIsPlaying (true);
     processor.setPlayHead (&head);
     juce::AudioBuffer<float> buffer (2, blockSize);
     juce::MidiBuffer midi;
@@ -1004,13 +984,13 @@ TEST (EnvelopePhaserDsp, ProcessorResetsTheVowelGridWhenTransportStops)
     for (int block = 0; block < 200; ++block)
     {
         buffer.clear();
-        head.position = block * blockSize * 120.0 / 60.0 / rate;
+        head.position->setPpqPosition (block * blockSize * 120.0 / 60.0 / rate);
         processor.processBlock (buffer, midi);
     }
     EXPECT_GE (processor.phaserLeft.getLastVowelStep(), 0);
     EXPECT_GE (processor.phaserRight.getLastVowelStep(), 0);
 
-    head.playing = false;
+    head.position->setIsPlaying (false);
     buffer.clear();
     processor.processBlock (buffer, midi);
     EXPECT_EQ (processor.phaserLeft.getLastVowelStep(), -1);
@@ -1018,7 +998,7 @@ TEST (EnvelopePhaserDsp, ProcessorResetsTheVowelGridWhenTransportStops)
 
     // The next grid step after the restart draws a new vowel.
     const int resting = processor.phaserLeft.currentVowelIndex;
-    head.playing = true;
+    head.position->setIsPlaying (true);
     buffer.clear();
     processor.processBlock (buffer, midi);
     EXPECT_GE (processor.phaserLeft.getLastVowelStep(), 0);

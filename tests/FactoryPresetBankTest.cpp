@@ -108,8 +108,7 @@ TEST_F (FactoryPresetBankTest, FillsAtLeastSixCategoriesWithThirtyDistinctPreset
 
 TEST_F (FactoryPresetBankTest, EveryPresetIsTheFileThePluginWouldSaveForIt)
 {
-    const auto scratch = temporaryHome().getChildFile ("resaved");
-    ASSERT_TRUE (scratch.createDirectory().wasOk());
+    const ScratchFolder scratch;
 
     for (const auto& preset : FactoryPresetBank::presets())
     {
@@ -121,32 +120,30 @@ TEST_F (FactoryPresetBankTest, EveryPresetIsTheFileThePluginWouldSaveForIt)
         EXPECT_EQ (rawValue (*processor, "bypass"), 0.0f);
 
         // The same bytes after a load and a save: the block is complete, current and names itself.
-        const auto resaved = scratch.getChildFile (nameOf (preset) + ".ovp");
+        const auto resaved = scratch.file (nameOf (preset) + ".ovp");
         processor->presetManager.savePresetToFile (resaved);
         EXPECT_EQ (fileBytes (resaved), bytesOf (preset));
     }
-    scratch.deleteRecursively();
 }
 
 TEST_F (FactoryPresetBankTest, TheEmbeddedBankIsWhatTheBankTableDescribes)
 {
     // assets/presets regenerated from the table into a scratch folder; a stale asset shows up here.
-    const auto scratch = temporaryHome().getChildFile ("regenerated");
+    const ScratchFolder scratch;
     PresetBankWriter writer (*processor);
     juce::String error;
-    ASSERT_TRUE (writer.writeAll (FactoryBankTable::recipes(), scratch, error)) << error;
+    ASSERT_TRUE (writer.writeAll (FactoryBankTable::recipes(), scratch.folder, error)) << error;
 
     juce::StringArray written;
-    for (const auto& entry : juce::RangedDirectoryIterator (scratch, true, "*", juce::File::findFiles))
-        written.add (entry.getFile().getRelativePathFrom (scratch));
+    for (const auto& entry : juce::RangedDirectoryIterator (scratch.folder, true, "*", juce::File::findFiles))
+        written.add (entry.getFile().getRelativePathFrom (scratch.folder));
     written.sort (false);
     auto embedded = FactoryPresetBank::relativePaths();
     embedded.sort (false);
     EXPECT_EQ (written, embedded);
 
     for (const auto& preset : FactoryPresetBank::presets())
-        EXPECT_EQ (fileBytes (scratch.getChildFile (preset.relativePath)), bytesOf (preset)) << preset.relativePath;
-    scratch.deleteRecursively();
+        EXPECT_EQ (fileBytes (scratch.file (preset.relativePath)), bytesOf (preset)) << preset.relativePath;
 }
 
 TEST_F (FactoryPresetBankTest, EachFeatureIsShownByAFewPresets)

@@ -162,8 +162,8 @@ TEST_F (FactoryPresetInstallTest, InstallReportsWhatItWroteBankByBank)
     version2.push_back ({ "Pads/C.ovp", c.data(), c.size() });
     version2.push_back ({ "Bass/D.ovp", d.data(), d.size() });
 
-    const auto target = temporaryHome().getChildFile ("installer-banks");
-    ASSERT_TRUE (target.createDirectory().wasOk());
+    const ScratchFolder scratch;
+    const auto& target = scratch.folder;
     const FactoryPresetInstaller installer (target);
 
     EXPECT_EQ (installer.install (version1), juce::StringArray ("Pads/A.ovp", "Keys/B.ovp"));
@@ -175,8 +175,6 @@ TEST_F (FactoryPresetInstallTest, InstallReportsWhatItWroteBankByBank)
     EXPECT_EQ (fileBytes (target.getChildFile ("Bass/D.ovp")), d);
     EXPECT_EQ (installer.readMarker(), juce::StringArray ("Pads/A.ovp", "Keys/B.ovp", "Pads/C.ovp", "Bass/D.ovp"));
     EXPECT_EQ (installer.install (version2), juce::StringArray());
-
-    target.deleteRecursively();
 }
 
 TEST_F (FactoryPresetInstallTest, APresetsFolderThatCannotBeMadeLeavesThePluginWorking)

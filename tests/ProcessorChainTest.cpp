@@ -18,16 +18,6 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
 
-juce::AudioBuffer<float> makeNoise (int channels, int samples, float amplitude, juce::int64 seed)
-{
-    juce::Random random (seed);
-    juce::AudioBuffer<float> buffer (channels, samples);
-    for (int c = 0; c < channels; ++c)
-        for (int i = 0; i < samples; ++i)
-            buffer.setSample (c, i, amplitude * (2.0f * random.nextFloat() - 1.0f));
-    return buffer;
-}
-
 juce::AudioBuffer<float> makeSine (int channels, int samples, double frequency, float amplitude)
 {
     juce::AudioBuffer<float> buffer (channels, samples);
@@ -73,13 +63,16 @@ float maxDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<
     return difference;
 }
 
-bool bitIdentical (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+/** One input and one output channel, prepared again; false when the processor refuses the layout. */
+bool switchToMono (MiregliderAudioProcessor& processor)
 {
-    if (a.getNumChannels() != b.getNumChannels() || a.getNumSamples() != b.getNumSamples())
+    juce::AudioProcessor::BusesLayout mono;
+    mono.inputBuses.add (juce::AudioChannelSet::mono());
+    mono.outputBuses.add (juce::AudioChannelSet::mono());
+    processor.releaseResources();
+    if (! processor.setBusesLayout (mono))
         return false;
-    for (int c = 0; c < a.getNumChannels(); ++c)
-        if (std::memcmp (a.getReadPointer (c), b.getReadPointer (c), sizeof (float) * (size_t) a.getNumSamples()) != 0)
-            return false;
+    processor.prepareToPlay (sampleRate, blockSize);
     return true;
 }
 
@@ -236,7 +229,7 @@ TEST_F (ProcessorChainTest, BypassLeavesAStereoBlockBitIdenticalAndStillMetersAn
     playHead.position->setPpqPosition (7.25);
     processor->setPlayHead (&playHead);
 
-    const auto input = makeNoise (2, blockSize * 8, 0.9f, 11);
+    const auto input = noise (2, blockSize * 8, 0.9f, 11);
     const auto output = runThrough (*processor, input);
     EXPECT_TRUE (bitIdentical (input, output));
 
@@ -253,7 +246,7 @@ TEST_F (ProcessorChainTest, BypassLeavesAStereoBlockBitIdenticalAndStillMetersAn
 TEST_F (ProcessorChainTest, TrimsAreInDecibelsAndMeteringSeesTheTrimmedInput)
 {
     setParameter (*processor, "mix", 0.0f);
-    const auto input = makeNoise (2, blockSize, 0.25f, 5);
+    const auto input = noise (2, blockSize, 0.25f, 5);
 
     const std::pair<float, float> trims[] { { 0.0f, 0.0f }, { 6.0f, 0.0f }, { 0.0f, -12.0f }, { -24.0f, 24.0f },
                                             { 24.0f, -24.0f }, { 3.5f, -7.3f } };
@@ -331,7 +324,7 @@ TEST_F (ProcessorChainTest, FilteredPathSwitchesOnOnlyAbove21HzOrBelow19900Hz)
 
 TEST_F (ProcessorChainTest, FilteredPathMixesTheTrimmedDrySignalWithTheWetSignalItself)
 {
-    const auto input = makeNoise (2, blockSize * 16, 0.5f, 21);
+    const auto input = noise (2, blockSize * 16, 0.5f, 21);
     constexpr float inputGainDb = 4.0f;
 
     auto render = [&] (float mix)
@@ -441,8 +434,8 @@ TEST_F (ProcessorChainTest, OutputCompressorGainFollowsItsSettingsThenTheOutputT
 
 TEST_F (ProcessorChainTest, OutputCompressorAtZeroNeverRuns)
 {
-    const auto loud = makeNoise (2, blockSize * 20, 1.0f, 8);
-    const auto probe = makeNoise (2, blockSize * 2, 0.9f, 9);
+    const auto loud = noise (2, blockSize * 20, 1.0f, 8);
+    const auto probe = noise (2, blockSize * 2, 0.9f, 9);
 
     // Loud material at outputComp 0 passes untouched...
     setParameter (*processor, "mix", 0.0f);
@@ -467,24 +460,19 @@ TEST_F (ProcessorChainTest, OutputCompressorAtZeroNeverRuns)
 
 TEST_F (ProcessorChainTest, MonoInMonoOutLeavesTheRightLevelsAtZero)
 {
-    const auto stereo = makeNoise (2, blockSize, 0.7f, 4);
+    const auto stereo = noise (2, blockSize, 0.7f, 4);
     runThrough (*processor, stereo);
     ASSERT_GT (processor->inputLevelRight.load(), 0.0f);
     ASSERT_GT (processor->outputLevelRight.load(), 0.0f);
 
-    juce::AudioProcessor::BusesLayout mono;
-    mono.inputBuses.add (juce::AudioChannelSet::mono());
-    mono.outputBuses.add (juce::AudioChannelSet::mono());
-    processor->releaseResources();
-    ASSERT_TRUE (processor->setBusesLayout (mono));
-    processor->prepareToPlay (sampleRate, blockSize);
+    ASSERT_TRUE (switchToMono (*processor));
     ASSERT_EQ (processor->getTotalNumInputChannels(), 1);
     ASSERT_EQ (processor->getTotalNumOutputChannels(), 1);
 
     setParameter (*processor, "mix", 0.0f);
     setParameter (*processor, "outputGain", -6.0f);
     settle (*processor);
-    const auto input = makeNoise (1, blockSize * 4, 0.6f, 12);
+    const auto input = noise (1, blockSize * 4, 0.6f, 12);
     const auto output = runThrough (*processor, input);
 
     const int lastBlock = input.getNumSamples() - blockSize;
@@ -497,7 +485,7 @@ TEST_F (ProcessorChainTest, MonoInMonoOutLeavesTheRightLevelsAtZero)
 
 TEST_F (ProcessorChainTest, AnEmptyBlockZeroesAllFourLevels)
 {
-    runThrough (*processor, makeNoise (2, blockSize, 0.8f, 2));
+    runThrough (*processor, noise (2, blockSize, 0.8f, 2));
     ASSERT_GT (processor->inputLevelLeft.load(), 0.0f);
     ASSERT_GT (processor->outputLevelRight.load(), 0.0f);
 
@@ -529,7 +517,7 @@ TEST_F (ProcessorChainTest, PublishesTheHostTempoAndPositionWithFallbacks)
         { "no play head", false, false, std::nullopt, std::nullopt, 120.0, 0.0 },
     };
 
-    const auto block = makeNoise (2, blockSize, 0.1f, 1);
+    const auto block = noise (2, blockSize, 0.1f, 1);
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
@@ -613,14 +601,14 @@ TEST_F (ProcessorChainTest, NormalProcessingNeitherAllocatesNorTouchesFiles)
     playHead.position->setIsPlaying (true);
     processor->setPlayHead (&playHead);
 
-    auto audio = makeNoise (2, blockSize, 0.5f, 77);
+    auto audio = noise (2, blockSize, 0.5f, 77);
     auto runBlocks = [&]
     {
         for (int b = 0; b < numBlocks; ++b)
         {
             const auto& change = changes[(size_t) b % std::size (changes)];
             auto* p = changedParameters[(size_t) b % std::size (changes)];
-            p->setValueNotifyingHost (p->convertTo0to1 (change.value));
+            setParameter (*p, change.value);
             playHead.position->setPpqPosition (b * 0.5);
             processor->processBlock (audio, midi[(size_t) b]);
         }
@@ -662,10 +650,10 @@ TEST_F (ProcessorChainTest, PreparingAgainClearsAllStateAndTakesTheNewSampleRate
         setParameter (p, "outputComp", 100.0f);
         setParameter (p, "mix", 70.0f);
     };
-    const auto probe = makeNoise (2, blockSize * 6, 0.8f, 31);
+    const auto probe = noise (2, blockSize * 6, 0.8f, 31);
 
     configure (*processor);
-    runThrough (*processor, makeNoise (2, blockSize * 20, 1.0f, 30));
+    runThrough (*processor, noise (2, blockSize * 20, 1.0f, 30));
     processor->prepareToPlay (2.0 * sampleRate, blockSize);
     EXPECT_EQ (processor->currentSampleRate, 2.0 * sampleRate);
     const auto reprepared = runThrough (*processor, probe);
@@ -692,7 +680,7 @@ TEST_F (ProcessorChainTest, ControlChangesTakeEffectBeforeTheBlocksAudio)
 
     // On the filtered path the processor mixes itself, so mix 0 gives exactly the dry signal.
     setParameter (*processor, "hpFilter", 200.0f);
-    auto audio = makeNoise (2, blockSize, 0.5f, 41);
+    auto audio = noise (2, blockSize, 0.5f, 41);
     const auto input = audio;
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::controllerEvent (1, 7, 0), blockSize - 10); // late in the block
@@ -715,7 +703,7 @@ TEST_F (ProcessorChainTest, BlocksLongerThanPreparedRunAsSlicesOfThePreparedSize
         setParameter (p, "compressor_amount", 40.0f);
         setParameter (p, "outputComp", 50.0f);
     };
-    const auto input = makeNoise (2, blockSize * 5 + 123, 0.7f, 77);
+    const auto input = noise (2, blockSize * 5 + 123, 0.7f, 77);
 
     configure (*processor);
     const auto sliced = runThrough (*processor, input);
@@ -739,7 +727,7 @@ TEST_F (ProcessorChainTest, AProcessorNeverPreparedPassesAudioUntouched)
 {
     MiregliderAudioProcessor unprepared;
     setParameter (unprepared, "hpFilter", 300.0f);
-    auto audio = makeNoise (2, 64, 0.5f, 3);
+    auto audio = noise (2, 64, 0.5f, 3);
     const auto input = audio;
     juce::MidiBuffer midi;
     unprepared.processBlock (audio, midi);
@@ -753,12 +741,7 @@ namespace
 TEST_F (ProcessorChainTest, MonoInMonoOutRunsThePhaserLikeTheLeftChannel)
 {
     auto mono = makeProcessor();
-    juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (juce::AudioChannelSet::mono());
-    layout.outputBuses.add (juce::AudioChannelSet::mono());
-    mono->releaseResources();
-    ASSERT_TRUE (mono->setBusesLayout (layout));
-    mono->prepareToPlay (sampleRate, blockSize);
+    ASSERT_TRUE (switchToMono (*mono));
 
     for (auto* p : { mono.get(), processor.get() })
     {
@@ -767,7 +750,7 @@ TEST_F (ProcessorChainTest, MonoInMonoOutRunsThePhaserLikeTheLeftChannel)
         setParameter (*p, "compressor_amount", 30.0f);
     }
 
-    const auto stereoInput = makeNoise (2, blockSize * 12, 0.5f, 51);
+    const auto stereoInput = noise (2, blockSize * 12, 0.5f, 51);
     juce::AudioBuffer<float> monoInput (1, stereoInput.getNumSamples());
     monoInput.copyFrom (0, 0, stereoInput, 0, 0, stereoInput.getNumSamples());
 
@@ -822,7 +805,7 @@ TEST_F (ProcessorChainTest, WetPathFiltersRetuneOnTheirSmallestStep)
     {
         SCOPED_TRACE (c.id);
         const auto silence = makeConstant (2, blockSize * 2, 0.0f);
-        const auto input = makeNoise (2, blockSize * 8, 0.5f, 61);
+        const auto input = noise (2, blockSize * 8, 0.5f, 61);
 
         auto moved = makeProcessor();
         setParameter (*moved, c.id, c.from);
@@ -860,7 +843,7 @@ TEST_F (ProcessorChainTest, SlicesOfALongBlockPublishTheirPositionOnlyWhilePlayi
         playHead.position->setIsPlaying (playing);
         processor->setPlayHead (&playHead);
 
-        auto audio = makeNoise (2, lastSliceOffset + 100, 0.3f, 71);
+        auto audio = noise (2, lastSliceOffset + 100, 0.3f, 71);
         juce::MidiBuffer midi;
         processor->processBlock (audio, midi);
 

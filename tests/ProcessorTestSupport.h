@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "TestUserFolder.h"
 #include "engine/ParameterSet.h"
 #include "engine/PluginProcessor.h"
@@ -27,10 +28,14 @@ inline juce::RangedAudioParameter& parameter (MiregliderAudioProcessor& processo
 }
 
 /** Sets a parameter in its own units, the way a host or an attachment would. */
+inline void setParameter (juce::RangedAudioParameter& p, float value)
+{
+    p.setValueNotifyingHost (p.convertTo0to1 (value));
+}
+
 inline void setParameter (MiregliderAudioProcessor& processor, const juce::String& id, float value)
 {
-    auto& p = parameter (processor, id);
-    p.setValueNotifyingHost (p.convertTo0to1 (value));
+    setParameter (parameter (processor, id), value);
 }
 
 inline float rawValue (MiregliderAudioProcessor& processor, const juce::String& id)

@@ -9,6 +9,7 @@
 #include "OfflinePlayHead.h"
 #include "OfflineRenderer.h"
 #include "ParameterCatalogue.h"
+#include "PresetListing.h"
 #include "RenderCommand.h"
 #include "RenderOptionParser.h"
 #include "ProcessorTestSupport.h"
@@ -784,7 +785,7 @@ TEST_F (RenderToolBinary, UsageErrorsAndHelp)
     const auto help = run ({ "--help" });
     EXPECT_EQ (help.exitCode, 0);
     for (const auto* option : { "--set ID=VALUE", "--preset FILE", "--tempo BPM", "--playing", "--block N", "--midi FILE.mid",
-                                "--save-state FILE", "--bits 16|24|32", "--list-parameters", "Exit status" })
+                                "--save-state FILE", "--bits 16|24|32", "--list-parameters", "--list-presets", "Exit status" })
         EXPECT_TRUE (help.out.contains (option)) << option;
 }
 
@@ -951,3 +952,79 @@ TEST (RenderCommandInProcess, ShowsProgressOnATerminalForLongInputsOnly)
     EXPECT_EQ (errorTextFor ("short.wav", true), "");
 }
 } // namespace
+
+TEST (RenderPresetListing, NumbersRowsAsThePresetMenuDoesWithCategoryAndPath)
+{
+    ovalmist::test::clearPresetsFolder();
+    MiregliderAudioProcessor processor;
+    auto& presets = processor.presetManager;
+    const auto folder = presets.presetsFolder;
+    for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*", juce::File::FollowSymlinks::no))
+        child.isDirectory() ? child.deleteRecursively() : child.deleteFile();
+    presets.favorites->entries.clear();
+    EXPECT_TRUE (PresetListing::describe (presets).isEmpty());
+
+    for (const auto* path : { "Mine.ovp", "Sweeps/Slow.ovp", "Sweeps/Fast.ovp", "Lo-Fi/Crushed.ovp", "Sweeps/deeper/Hidden.ovp" })
+    {
+        folder.getChildFile (path).getParentDirectory().createDirectory();
+        presets.savePresetToFile (folder.getChildFile (path));
+    }
+    presets.favorites->toggleFavorite (folder.getChildFile ("Sweeps/Slow.ovp"));
+
+    juce::StringArray expected;
+    for (const auto& [number, category, name, path] : { std::tuple { 0, "Favorites", "Slow", "Sweeps/Slow.ovp" },
+                                                         std::tuple { 1, "Lo-Fi", "Crushed", "Lo-Fi/Crushed.ovp" },
+                                                         std::tuple { 2, "Sweeps", "Fast", "Sweeps/Fast.ovp" },
+                                                         std::tuple { 3, "Sweeps", "Slow", "Sweeps/Slow.ovp" },
+                                                         std::tuple { 4, "User", "Mine", "Mine.ovp" } })
+        expected.add (juce::String (number) + "\t" + category + "\t" + name + "\t" + folder.getChildFile (path).getFullPathName());
+    EXPECT_EQ (PresetListing::describe (presets), expected);
+    ovalmist::test::clearPresetsFolder();
+}
+
+TEST_F (RenderToolBinary, ListsThePresetsFolderAndTakesAListedPathAsPreset)
+{
+    const auto presetsFolder = scratch.file ("home").getChildFile (".config/Application Support/Saltmeadow/Presets/Ovalmist");
+    const auto mine = presetsFolder.getChildFile ("Zz Listing Check/Tagged.ovp");
+    ASSERT_TRUE (mine.getParentDirectory().createDirectory().wasOk());
+    {
+        MiregliderAudioProcessor processor;
+        processor.apvts.getParameter ("mix")->setValueNotifyingHost (processor.apvts.getParameter ("mix")->convertTo0to1 (37.0f));
+        juce::MemoryBlock state;
+        processor.getStateInformation (state);
+        ASSERT_TRUE (mine.replaceWithData (state.getData(), state.getSize()));
+    }
+    presetsFolder.getChildFile ("Favorites.txt").replaceWithText ("Zz Listing Check/Tagged.ovp\r\n");
+
+    const auto result = run ({ "--list-presets" });
+    ASSERT_EQ (result.exitCode, 0) << result.err;
+    const auto lines = juce::StringArray::fromLines (result.out.trimEnd());
+    ASSERT_GE (lines.size(), 2);
+
+    // Favourites are numbered first; every line is number, category, name, path; numbers count up.
+    EXPECT_EQ (lines[0], "0\tFavorites\tTagged\t" + mine.getFullPathName());
+    int own = -1;
+    for (int i = 0; i < lines.size(); ++i)
+    {
+        const auto fields = juce::StringArray::fromTokens (lines[i], "\t", "");
+        ASSERT_EQ (fields.size(), 4) << lines[i];
+        EXPECT_EQ (fields[0], juce::String (i)) << lines[i];
+        EXPECT_TRUE (juce::File (fields[3]).existsAsFile()) << lines[i];
+        if (fields[1] == "Zz Listing Check")
+            own = i;
+    }
+    ASSERT_GT (own, 0);
+    EXPECT_EQ (lines[own], juce::String (own) + "\tZz Listing Check\tTagged\t" + mine.getFullPathName());
+
+    writeWav (scratch.file ("in.wav"), noise (1, 4410, 0.5f, 5), 44100.0);
+    const auto rendered = run ({ "--preset", mine.getFullPathName(), "--save-state", path ("state.ovp"), path ("in.wav"), path ("out.wav") });
+    ASSERT_EQ (rendered.exitCode, 0) << rendered.err;
+    MiregliderAudioProcessor check;
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (scratch.file ("state.ovp").loadFileAsData (saved));
+    check.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_FLOAT_EQ (check.apvts.getRawParameterValue ("mix")->load(), 37.0f);
+
+    EXPECT_NE (run ({ "--list-presets", "in.wav" }).exitCode, 0);
+    EXPECT_NE (run ({ "--list-presets", "--list-parameters" }).exitCode, 0);
+}

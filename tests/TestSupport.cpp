@@ -34,6 +34,12 @@ juce::AudioBuffer<float> noise (int numChannels, int numSamples, float amplitude
     return buffer;
 }
 
+std::vector<float> noiseSamples (int numSamples, float amplitude, juce::int64 seed)
+{
+    const auto buffer = noise (1, numSamples, amplitude, seed);
+    return { buffer.getReadPointer (0), buffer.getReadPointer (0) + numSamples };
+}
+
 // Inside this process's own home: CTest runs test processes side by side.
 ScratchFolder::ScratchFolder()
     : folder (temporaryHome().getNonexistentChildFile ("scratch", ""))

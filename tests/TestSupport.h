@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include <vector>
+
 // Helpers that tests of any part share: audio comparison and test signals, scratch folders and
 // running the built programs.
 namespace ovalmist::test
@@ -11,6 +13,9 @@ bool bitIdentical (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<fl
 
 /** Uniform noise in [-amplitude, amplitude), the same for the same seed. */
 juce::AudioBuffer<float> noise (int numChannels, int numSamples, float amplitude, juce::int64 seed);
+
+/** The first channel of `noise` for the same seed, as plain samples for code that works on raw arrays. */
+std::vector<float> noiseSamples (int numSamples, float amplitude, juce::int64 seed);
 
 /** A fresh folder inside this run's temporary home, removed with the object. */
 class ScratchFolder

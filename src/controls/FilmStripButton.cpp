@@ -31,6 +31,10 @@ void FilmStripButton::setCurrentIndex (int newIndex)
 
 void FilmStripButton::mouseDown (const juce::MouseEvent&)
 {
+    // The framework delivers clicks to disabled components too; a disabled switch must not move.
+    if (! isEnabled())
+        return;
+
     currentIndex = (currentIndex + 1) % numFrames;
 
     repaint();

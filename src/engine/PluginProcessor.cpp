@@ -3,6 +3,8 @@
 
 #include "engine/ParameterSet.h"
 
+#include "editor/PluginEditor.h"
+
 namespace
 {
 using Apvts = juce::AudioProcessorValueTreeState;
@@ -153,6 +155,7 @@ MiregliderAudioProcessor::MiregliderAudioProcessor()
     raw = std::make_unique<RawParameters> (apvts);
     loadMidiMappingsFromFile();
     undoManager.setMaxNumberOfStoredUnits (30, 30);
+    MiregliderAudioProcessorEditor::prepareForOpening (wrapperType);
 }
 
 MiregliderAudioProcessor::~MiregliderAudioProcessor()
@@ -391,7 +394,7 @@ void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer)
 
 juce::AudioProcessorEditor* MiregliderAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new MiregliderAudioProcessorEditor (*this);
 }
 
 void MiregliderAudioProcessor::getStateInformation (juce::MemoryBlock& destData)

@@ -29,6 +29,9 @@ public:
 
     bool isPresetFile (const juce::File& file) const;
 
+    /** The parameter state whose tree holds the two preset properties. */
+    juce::AudioProcessorValueTreeState& getParameterState() const noexcept { return parameters; }
+
     const juce::Identifier presetModifiedId { "Preset_Has_Been_Modified" };
     const juce::Identifier currentPresetId { "Current_Selected_Preset" };
     const juce::File presetsFolder;

@@ -4,9 +4,13 @@
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstunits.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <map>
+#include <thread>
 #include <vector>
+
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace
@@ -223,6 +227,73 @@ TEST_P (PluginHostingTest, RoundTripsStateThroughTheHost)
     for (const auto& [name, value] : changes)
         EXPECT_NEAR (findParameter (*second, name)->getValue(), findParameter (*first, name)->getValue(), 1.0e-4f) << name;
     EXPECT_NEAR (findParameter (*second, "Mix")->getValue(), 0.25f, 0.01f);
+}
+
+// A bare X server has no window manager; Xlib's default handler would exit on the atoms it lacks.
+void ignoreXErrors()
+{
+    using Handler = int (*) (void*, void*);
+    using SetHandler = Handler (*) (Handler);
+
+    if (auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY))
+        if (auto setHandler = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
+            setHandler ([] (void*, void*) { return 0; });
+}
+
+TEST_P (PluginHostingTest, WindowOpensAndClosesRepeatedlyWhileAudioRuns)
+{
+    ignoreXErrors();
+    auto instance = instantiate();
+    ASSERT_NE (instance, nullptr);
+    ASSERT_TRUE (instance->hasEditor());
+    instance->prepareToPlay (48000.0, 512);
+
+    std::atomic<bool> stop { false };
+    std::atomic<int> blocks { 0 };
+    std::atomic<bool> finite { true };
+    std::thread audio ([&]
+    {
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer midi;
+        juce::Random random (7);
+
+        while (! stop)
+        {
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < 512; ++i)
+                    buffer.setSample (ch, i, random.nextFloat() - 0.5f);
+
+            instance->processBlock (buffer, midi);
+            finite = finite && std::isfinite (buffer.getMagnitude (0, 512));
+            ++blocks;
+            std::this_thread::sleep_for (std::chrono::milliseconds (5));
+        }
+    });
+
+    for (int round = 0; round < 4; ++round)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> window (instance->createEditorIfNeeded());
+        ASSERT_NE (window, nullptr) << "round " << round;
+        window->addToDesktop (0);
+        window->setVisible (true);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
+
+        EXPECT_GE (window->getWidth(), 472) << "round " << round;
+        EXPECT_GE (window->getHeight(), 258) << "round " << round;
+        EXPECT_NEAR ((double) window->getWidth() / window->getHeight(), 1888.0 / 1032.0, 0.02) << "round " << round;
+
+        window->removeFromDesktop();
+        window.reset();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    }
+
+    const auto before = blocks.load();
+    juce::Thread::sleep (100);
+    EXPECT_GT (blocks.load(), before) << "audio stopped";
+    stop = true;
+    audio.join();
+    instance->releaseResources();
+    EXPECT_TRUE (finite);
 }
 
 class Vst3HostingTest : public HostedPlugin

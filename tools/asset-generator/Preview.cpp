@@ -126,7 +126,7 @@ juce::Image renderWindow (const Assets& assets, float s, int knobFrame, int swit
     for (int i = 0; i < 3; ++i)
     {
         g.setColour (layout::modeColours[(size_t) i]);
-        g.fillRect (scaled ({ 283 + 90 * i, 763, 5, 29 }, s));
+        g.fillRect (scaled (layout::editor::modeMarkers[(size_t) i].toRectangle(), s));
     }
 
     const auto proportion = 1.0f - (float) knobFrame / 127.0f;

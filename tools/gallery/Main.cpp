@@ -3,7 +3,8 @@
 #include "ContactSheet.h"
 #include "DialogGallery.h"
 #include "GalleryAssets.h"
-#include "PanelPreview.h"
+#include "PresetBrowserSheets.h"
+#include "editor/PluginEditor.h"
 
 #include <iostream>
 
@@ -385,13 +386,61 @@ int run (const juce::File& outDir)
     write ("dialogs.png", dialogSheet().render());
     write ("midi_learn.png", midiLearnSheet().render());
 
-    for (float scale : { 1.0f, 0.5f })
     {
-        PanelPreview panel;
-        panel.layoutAtScale (scale);
-        write (scale == 1.0f ? "panel_scale_1.0.png" : "panel_scale_0.5.png", snapshotOf (panel));
+        PresetBrowserSheets presetSheets;
+        for (float scale : { 1.0f, 0.5f })
+        {
+            const auto suffix = juce::String (scale == 1.0f ? "1.0" : "0.5") + ".png";
+            write (("preset_bar_scale_" + suffix).toRawUTF8(), presetSheets.barSheet (scale).render());
+            write (("preset_menu_scale_" + suffix).toRawUTF8(), presetSheets.menuSheet (scale).render());
+        }
     }
 
+    // The whole window, from the real editor, in a few states.
+    const auto settingsFolder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                    .getNonexistentChildFile ("ovalmist-gallery-settings", {});
+    settingsFolder.createDirectory();
+    auto settings = MiregliderAudioProcessorEditor::defaultSettingsOptions();
+    settings.folderName = settingsFolder.getFullPathName(); // the user's stored window size stays as it is
+
+    struct PanelScene
+    {
+        const char* fileName;
+        int width;
+        std::vector<std::pair<const char*, float>> parameters;
+        bool about;
+    };
+
+    const PanelScene scenes[] {
+        { "panel_scale_1.0.png", 1888, {}, false },
+        { "panel_scale_0.5.png", 944, {}, false },
+        { "panel_scale_0.25.png", 472, {}, false },
+        { "panel_envelope.png", 944, { { "mode", 1.0f }, { "attack", 40.0f } }, false },
+        { "panel_manual_synced.png", 944, { { "mode", 2.0f }, { "tempo_sync", 1.0f }, { "color", 1.0f } }, false },
+        { "panel_bypassed.png", 944, { { "bypass", 1.0f } }, false },
+        { "panel_about.png", 944, {}, true },
+    };
+
+    for (const auto& scene : scenes)
+    {
+        MiregliderAudioProcessor processor;
+
+        for (const auto& [id, value] : scene.parameters)
+            if (auto* parameter = processor.apvts.getParameter (id))
+                parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+
+        MiregliderAudioProcessorEditor editor (processor, settings);
+        editor.setBoundsConstrained ({ 0, 0, scene.width, scene.width * 1032 / 1888 });
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        editor.timerTick();
+
+        if (scene.about)
+            editor.getAboutButton().onClick();
+
+        write (scene.fileName, snapshotOf (editor));
+    }
+
+    settingsFolder.deleteRecursively();
     return ok ? 0 : 1;
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "MidiControllerTrack.h"
 #include "OfflineRenderer.h"
 #include "ParameterCatalogue.h"
+#include "PresetListing.h"
 #include "RenderOptionParser.h"
 
 namespace
@@ -57,6 +58,16 @@ int RenderCommand::run (const juce::StringArray& arguments, std::FILE* out, std:
     if (options.action == RenderOptions::Action::listParameters)
     {
         for (const auto& line : catalogue.describe())
+            printLine (out, line);
+        return exitSuccess;
+    }
+
+    if (options.action == RenderOptions::Action::listPresets)
+    {
+        const auto lines = PresetListing::describe (processor.presetManager);
+        if (lines.isEmpty())
+            printLine (err, "ovalmist-render: no presets in '" + processor.presetManager.presetsFolder.getFullPathName() + "'");
+        for (const auto& line : lines)
             printLine (out, line);
         return exitSuccess;
     }

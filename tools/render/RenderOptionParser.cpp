@@ -62,6 +62,7 @@ RenderOptionParser::Result RenderOptionParser::parse (const juce::StringArray& a
 
     juce::StringArray positionals;
     bool listParameters = false;
+    bool listPresets = false;
     bool optionsEnded = false;
 
     for (int i = 0; i < arguments.size(); ++i)
@@ -86,6 +87,11 @@ RenderOptionParser::Result RenderOptionParser::parse (const juce::StringArray& a
         if (argument == "--list-parameters")
         {
             listParameters = true;
+            continue;
+        }
+        if (argument == "--list-presets")
+        {
+            listPresets = true;
             continue;
         }
 
@@ -148,6 +154,17 @@ RenderOptionParser::Result RenderOptionParser::parse (const juce::StringArray& a
     if (options.playing && ! options.tempo)
         return fail ("--playing needs --tempo BPM");
 
+    if (listParameters && listPresets)
+        return fail ("--list-parameters and --list-presets cannot be combined");
+
+    if (listPresets)
+    {
+        if (! positionals.isEmpty())
+            return fail ("--list-presets takes no INPUT or OUTPUT (got " + quoted (positionals[0]) + ")");
+        options.action = RenderOptions::Action::listPresets;
+        return result;
+    }
+
     if (listParameters)
     {
         if (! positionals.isEmpty())
@@ -180,6 +197,7 @@ juce::String RenderOptionParser::helpText()
     return juce::String (
         "Usage: " + usage() + "\n"
         "       ovalmist-render --list-parameters\n"
+        "       ovalmist-render --list-presets\n"
         "\n"
         "Runs the Ovalmist phaser offline on INPUT (WAV, AIFF, FLAC or Ogg Vorbis; mono or stereo)\n"
         "and writes OUTPUT as a WAV file with the input's sample rate and channel count.\n"
@@ -199,6 +217,10 @@ juce::String RenderOptionParser::helpText()
         "  --save-state FILE  write the final plug-in state block (a valid preset file)\n"
         "  --bits 16|24|32    output sample format: 16 or 24-bit integer, or 32-bit float (default)\n"
         "  --list-parameters  print the nineteen parameters: ID, name, range, default, unit\n"
+        "  --list-presets     print the presets folder's presets as the preset menu numbers them:\n"
+        "                     number, category, name and file path, separated by tabs (favourites\n"
+        "                     come first and appear again in their own category); any of the\n"
+        "                     paths can be given to --preset\n"
         "  -h, --help         print this help\n"
         "  --                 end of options (for file names that start with '-')\n"
         "\n"

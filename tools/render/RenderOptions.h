@@ -13,6 +13,7 @@ struct RenderOptions
     {
         render,
         listParameters,
+        listPresets,
         showHelp
     };
 

@@ -1,0 +1,239 @@
+// Prints what opening the plug-in window costs at 944 x 516: the time from making the editor to the
+// end of its first complete paint (first time in the process and later times), the resident memory
+// with the window open and closed, and the CPU that painting takes while the window animates with
+// audio running. The framework's generic editor is measured beside ours, interleaved, as a peer.
+//     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/ovalmist-editor-bench [--early-start]
+// Without --early-start the first open decodes everything itself (a host that opens the window the
+// moment it makes the instance); with it, the window opens a second after the instance was made.
+#include <JuceHeader.h>
+
+#include "editor/PluginEditor.h"
+
+#include <dlfcn.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace
+{
+std::string processorModel()
+{
+    std::ifstream cpuinfo ("/proc/cpuinfo");
+    std::string line;
+
+    while (std::getline (cpuinfo, line))
+        if (line.rfind ("model name", 0) == 0)
+            return line.substr (line.find (':') + 2);
+
+    return "unknown processor";
+}
+
+double residentMegabytes()
+{
+    std::ifstream status ("/proc/self/status");
+    std::string line;
+
+    while (std::getline (status, line))
+        if (line.rfind ("VmRSS:", 0) == 0)
+            return std::stod (line.substr (6)) / 1024.0;
+
+    return -1.0;
+}
+
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage (RUSAGE_SELF, &usage);
+    return (double) usage.ru_utime.tv_sec + (double) usage.ru_stime.tv_sec
+        + ((double) usage.ru_utime.tv_usec + (double) usage.ru_stime.tv_usec) * 1.0e-6;
+}
+
+double millisecondsSince (juce::int64 startTicks)
+{
+    return juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - startTicks) * 1000.0;
+}
+
+double median (std::vector<double> values)
+{
+    std::sort (values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/** A settings folder of the run's own, so the stored window size of the user is not touched. */
+struct ScratchSettings
+{
+    ScratchSettings() { folder.createDirectory(); }
+    ~ScratchSettings() { folder.deleteRecursively(); }
+
+    juce::PropertiesFile::Options options() const
+    {
+        auto o = MiregliderAudioProcessorEditor::defaultSettingsOptions();
+        o.folderName = folder.getFullPathName();
+        return o;
+    }
+
+    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("ovalmist-bench-settings", {});
+};
+
+/** Milliseconds from making the editor to the end of its first complete paint (software renderer). */
+template <typename MakeEditor>
+double openAndPaint (MakeEditor&& makeEditor, std::unique_ptr<juce::AudioProcessorEditor>& holder)
+{
+    const auto start = juce::Time::getHighResolutionTicks();
+    holder = makeEditor();
+    juce::Image target (juce::Image::ARGB, juce::jmax (1, holder->getWidth()), juce::jmax (1, holder->getHeight()), true);
+    {
+        juce::Graphics g (target);
+        holder->paintEntireComponent (g, false);
+    }
+    return millisecondsSince (start);
+}
+
+/** Runs the processor on noise at the real-time pace on a thread of its own, as a host would. */
+class AudioThread
+{
+public:
+    explicit AudioThread (MiregliderAudioProcessor& p)
+        : processor (p)
+    {
+        processor.setPlayConfigDetails (2, 2, 48000.0, 512);
+        processor.prepareToPlay (48000.0, 512);
+        thread = std::thread (
+            [this]
+            {
+                juce::AudioBuffer<float> buffer (2, 512);
+                juce::MidiBuffer midi;
+                juce::Random random (1);
+
+                while (! stop)
+                {
+                    for (int c = 0; c < 2; ++c)
+                        for (int i = 0; i < 512; ++i)
+                            buffer.setSample (c, i, (random.nextFloat() * 2.0f - 1.0f) * 0.5f);
+
+                    processor.processBlock (buffer, midi);
+                    std::this_thread::sleep_for (std::chrono::microseconds (10667)); // 512 samples at 48 kHz
+                }
+            });
+    }
+
+    ~AudioThread()
+    {
+        stop = true;
+        thread.join();
+    }
+
+private:
+    MiregliderAudioProcessor& processor;
+    std::atomic<bool> stop { false };
+    std::thread thread;
+};
+
+/** A bare X server has no window manager; Xlib's default handler would exit on the atoms it lacks. */
+void ignoreXErrors()
+{
+    using Handler = int (*) (void*, void*);
+    using SetHandler = Handler (*) (Handler);
+
+    if (auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY))
+        if (auto setHandler = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
+            setHandler ([] (void*, void*) { return 0; });
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    ignoreXErrors();
+    const auto earlyStart = argc > 1 && juce::String (argv[1]) == "--early-start";
+    std::printf ("processor: %s, %d cores\n", processorModel().c_str(), juce::SystemStats::getNumCpus());
+
+    ScratchSettings settings;
+    MiregliderAudioProcessor processor;
+    MiregliderAudioProcessor peerProcessor;
+
+    // Give the framework's own one-time set-up (fonts, look-and-feel) to the peer's first opening.
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    auto makeOurs = [&] { return std::make_unique<MiregliderAudioProcessorEditor> (processor, settings.options()); };
+    auto makePeer = [&]
+    {
+        auto generic = std::make_unique<juce::GenericAudioProcessorEditor> (peerProcessor);
+        generic->setSize (944, 516);
+        return generic;
+    };
+
+    const auto peerFirst = openAndPaint (makePeer, editor);
+    editor.reset();
+
+    if (earlyStart)
+    {
+        // As a plug-in instance in a host does when it is made; the window is opened a second later.
+        MiregliderAudioProcessorEditor::prepareForOpening (juce::AudioProcessor::wrapperType_Standalone);
+        juce::Thread::sleep (1000);
+        std::printf ("opened one second after the instance started preparing the window\n");
+    }
+
+    const auto rssClosed = residentMegabytes();
+    const auto cpuBeforeFirst = cpuSeconds();
+    const auto first = openAndPaint (makeOurs, editor);
+    const auto firstCpu = (cpuSeconds() - cpuBeforeFirst) * 1000.0;
+    const auto rssOpen = residentMegabytes();
+    std::printf ("window %d x %d\n", editor->getWidth(), editor->getHeight());
+    editor.reset();
+    const auto rssAfterClose = residentMegabytes();
+
+    std::vector<double> ours, peer;
+
+    for (int i = 0; i < 15; ++i)
+    {
+        ours.push_back (openAndPaint (makeOurs, editor));
+        editor.reset();
+        peer.push_back (openAndPaint (makePeer, editor));
+        editor.reset();
+    }
+
+    std::printf ("first open to first complete paint: %.1f ms, %.1f ms of CPU over all threads (generic editor, first: %.1f ms)\n", first,
+                 firstCpu, peerFirst);
+    std::printf ("load average when measured: %s", juce::File ("/proc/loadavg").loadFileAsString().toRawUTF8());
+    std::printf ("later opens, median of %d: %.1f ms (generic editor: %.1f ms)\n", (int) ours.size(), median (ours), median (peer));
+    std::printf ("resident memory: %.1f MB before the first open, %.1f MB open (+%.1f MB), %.1f MB after closing\n", rssClosed, rssOpen,
+                 rssOpen - rssClosed, rssAfterClose);
+
+    // Animating: a real window under the display server with audio running, against audio alone.
+    {
+        AudioThread audio (processor);
+
+        auto cpuShareOver = [] (int milliseconds)
+        {
+            const auto cpuStart = cpuSeconds();
+            const auto wallStart = juce::Time::getHighResolutionTicks();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+            return 100.0 * (cpuSeconds() - cpuStart) / (millisecondsSince (wallStart) / 1000.0);
+        };
+
+        std::vector<double> withWindow, audioOnly;
+
+        for (int round = 0; round < 3; ++round)
+        {
+            audioOnly.push_back (cpuShareOver (2000));
+
+            auto window = makeOurs();
+            window->addToDesktop (0);
+            window->setVisible (true);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
+            withWindow.push_back (cpuShareOver (2000));
+            window->removeFromDesktop();
+        }
+
+        std::printf ("animating, median of 3 x 2 s: %.1f %% of one core with the window open, %.1f %% with audio alone;"
+                     " painting takes %.1f %%\n",
+                     median (withWindow), median (audioOnly), median (withWindow) - median (audioOnly));
+    }
+
+    return 0;
+}

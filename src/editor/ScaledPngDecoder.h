@@ -1,0 +1,26 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+/** Decodes a PNG straight into the size it will be shown at, without ever holding the full-size
+    picture: rows are inflated one at a time and area-averaged into the smaller image. A region of
+    the source is split into `frames` equal vertical frames (film strips), each shrunk on its own, so
+    frame boundaries stay exact. Reads 8- and 16-bit grey, RGB, grey-alpha, RGBA and 8-bit palette
+    images without interlacing; for anything else it returns an invalid image and the caller falls
+    back to the framework's decoder. Never enlarges: a target larger than the source is an error. */
+class ScaledPngDecoder
+{
+public:
+    struct Request
+    {
+        juce::Rectangle<int> sourceRegion; // empty means the whole image
+        int frames = 1;
+        int frameWidth = 0; // target size of one frame
+        int frameHeight = 0;
+    };
+
+    static juce::Image decode (const void* pngData, size_t size, const Request& request);
+
+    /** Width and height of a PNG from its header, or an empty rectangle when it is not one. */
+    static juce::Rectangle<int> imageBounds (const void* pngData, size_t size);
+};

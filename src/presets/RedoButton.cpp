@@ -1,0 +1,6 @@
+#include "presets/RedoButton.h"
+
+RedoButton::RedoButton()
+    : IconBarButton ("redo_svg")
+{
+}

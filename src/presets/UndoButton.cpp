@@ -1,0 +1,6 @@
+#include "presets/UndoButton.h"
+
+UndoButton::UndoButton()
+    : IconBarButton ("undo_svg")
+{
+}
