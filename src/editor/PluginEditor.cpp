@@ -170,9 +170,6 @@ MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioP
     trimLookAndFeels[0].centredArc = true;
     trimLookAndFeels[2].reversedArc = true;
 
-    hasStateA = hasStateB = false;
-    isStateA = true;
-
     appProperties.setStorageParameters (settingsOptions);
 
     // The window opens at the stored scale, so the pictures are made for that width straight away.
@@ -242,6 +239,7 @@ MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioP
     vuMeters[2].setTitle ("Output level left");
     vuMeters[3].setTitle ("Output level right");
 
+    setupPresetBar();
     setupPresetButtons();
     setupAboutPanel();
 
@@ -283,8 +281,6 @@ MiregliderAudioProcessorEditor::~MiregliderAudioProcessorEditor()
     }
 
     switchListener.reset();
-    stateA.reset();
-    stateB.reset();
 }
 
 juce::PropertiesFile* MiregliderAudioProcessorEditor::getSettings() { return appProperties.getCommonSettings (true); }
@@ -569,11 +565,26 @@ void MiregliderAudioProcessorEditor::setupPresetButtons()
         addAndMakeVisible (*buttons[i]);
     }
 
-    processorRef.getStateInformation (stateA);
-    hasStateA = true;
-    isStateA = true;
+    abCompare.onActiveSlotChanged = [this] (bool aIsActive)
+    {
+        styleABButton (compareAButton, aIsActive);
+        styleABButton (compareBButton, ! aIsActive);
+    };
     styleABButton (compareAButton, true);
     styleABButton (compareBButton, false);
+
+    presetActions = createPresetActions();
+}
+
+void MiregliderAudioProcessorEditor::setupPresetBar()
+{
+    presetBar = std::make_unique<ModernPresetSelectorWrapper> (&processorRef.presetManager, &processorRef.undoManager, nullptr);
+    addAndMakeVisible (*presetBar);
+
+    addTooltip (presetBar->undoButton, "UNDO: Revert last parameter change");
+    addTooltip (presetBar->redoButton, "REDO: Restore previously undone change");
+    addTooltip (presetBar->diceButton, "DICE: Randomize parameters for new sounds");
+    addTooltip (presetBar->heartButton, "FAVORITE: Add or remove preset from favorites");
 }
 
 void MiregliderAudioProcessorEditor::setupAboutPanel()

@@ -12,11 +12,15 @@
 #include "controls/ThreeWayModeSwitch.h"
 #include "controls/TwoWayToggle.h"
 #include "controls/VUMeter.h"
+#include "editor/ABCompare.h"
 #include "editor/AboutDialog.h"
 #include "editor/BypassOverlay.h"
 #include "editor/EditorArtwork.h"
 #include "editor/InfoButton.h"
+#include "editor/MidiLearnMenu.h"
+#include "editor/PresetActions.h"
 #include "engine/PluginProcessor.h"
+#include "presets/ModernPresetSelectorWrapper.h"
 #include "style/PresetButtonLookAndFeel.h"
 #include "style/ThinRotaryKnobLookAndFeel.h"
 #include "style/WebsiteButtonLookAndFeel.h"
@@ -113,6 +117,9 @@ public:
     juce::TextButton& getPresetButton (int index) { return *presetButtons()[(size_t) index]; }
     juce::Label& getTooltipLabel() { return tooltipLabel; }
     InfoButton& getTooltipButton() { return tooltipButton; }
+    ModernPresetSelectorWrapper& getPresetBar() { return *presetBar; }
+    MidiLearnMenu& getMidiLearnMenu() { return midiLearnMenu; }
+    ABCompare& getABCompare() { return abCompare; }
     bool areTooltipsEnabled() const noexcept { return tooltipsEnabled; }
     juce::PropertiesFile* getSettings();
     /** The pictures in use; they follow the window's width once a resize has settled. */
@@ -191,7 +198,9 @@ private:
     void setupLabel (juce::Label& label, const juce::String& text, bool isSmallFont);
     void setupTrimLabel (juce::Label& label, const juce::String& text);
     void setupTooltips();
+    void setupPresetBar();
     void setupPresetButtons();
+    std::unique_ptr<PresetActions> createPresetActions();
     void setupAboutPanel();
     void updateLabelFonts();
     void applySwitchParameter (const juce::String& parameterID, float newValue);
@@ -240,7 +249,7 @@ private:
     InfoButton tooltipButton;
     bool tooltipsEnabled = true;
     std::vector<std::unique_ptr<TooltipMouseListener>> tooltipListeners;
-    std::unique_ptr<juce::Component> presetBar; // the preset browser bar takes this place
+    std::unique_ptr<ModernPresetSelectorWrapper> presetBar;
     juce::TextButton prevButton, nextButton, saveButton, deleteButton, compareAButton, compareBButton;
     juce::TextButton aboutButton;
     std::unique_ptr<AboutDialog> aboutDialog;
@@ -249,8 +258,9 @@ private:
     saltmeadow::WebsiteButtonLookAndFeel websiteButtonLookAndFeel;
     std::array<saltmeadow::ThinRotaryKnobLookAndFeel, 4> trimLookAndFeels;
 
-    juce::MemoryBlock stateA, stateB;
-    bool hasStateA = false, hasStateB = false, isStateA = true;
+    ABCompare abCompare { processorRef };
+    std::unique_ptr<PresetActions> presetActions;
+    MidiLearnMenu midiLearnMenu { processorRef, *this };
 
     std::unique_ptr<SwitchParameterListener> switchListener;
 

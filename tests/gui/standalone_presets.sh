@@ -66,15 +66,16 @@ save_as() { # name; answers a save dialog with the keyboard
     sleep 0.8
 }
 
-# Drags the MIX knob (centre 946, 656 on the canvas) by a number of screen pixels upwards.
-turn_mix() {
+# Drags a knob (its centre on the canvas) by a number of screen pixels upwards (negative: downwards).
+turn_knob() {
     local x y
-    x=$(canvas_x 946); y=$(canvas_y 656)
+    x=$(canvas_x "$1"); y=$(canvas_y "$2")
     xdotool mousemove "$x" "$y" mousedown 1
-    for (( step = 1; step <= 10; ++step )); do xdotool mousemove "$x" $(( y - step * $1 / 10 )); sleep 0.02; done
+    for (( step = 1; step <= 10; ++step )); do xdotool mousemove "$x" $(( y - step * $3 / 10 )); sleep 0.02; done
     xdotool mouseup 1
     sleep 0.3
 }
+mix_knob=(946 656); glaze_knob=(1379 285)
 
 params() { grep -ao '<PARAM [^>]*>' "$presets/$1.ovp" | sort; }
 
@@ -88,7 +89,7 @@ start_app
 save_as "Lead One"
 [[ -f "$presets/Lead One.ovp" ]] || fail "\"+\" then a typed name and Return did not write Lead One.ovp"
 old=$(md5sum < "$presets/Lead One.ovp")
-turn_mix 120
+turn_knob "${mix_knob[@]}" -120 # MIX starts at its top
 click_canvas "${save_button[@]}"; sleep 0.6
 xdotool type --delay 40 "Lead One"; xdotool key Return; sleep 0.8
 # The overwrite question (380 x 230) is centred on the window; CANCEL's centre is at (110, 192) in it.
@@ -121,9 +122,9 @@ click_canvas "${delete_button[@]}"
 
 # A/B: each slot keeps its own edit.
 click_canvas "${a_button[@]}"
-turn_mix 60;  save_as "Edit A"
+turn_knob "${glaze_knob[@]}" 60; save_as "Edit A"
 click_canvas "${b_button[@]}"
-turn_mix -150; save_as "Edit B"
+turn_knob "${glaze_knob[@]}" -150; save_as "Edit B"
 [[ "$(params "Edit A")" != "$(params "Edit B")" ]] || fail "the two edits did not differ"
 click_canvas "${a_button[@]}"; save_as "Back A"
 click_canvas "${b_button[@]}"; save_as "Back B"
