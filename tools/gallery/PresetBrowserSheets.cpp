@@ -1,6 +1,6 @@
 #include "PresetBrowserSheets.h"
 
-#include "PanelPreview.h"
+#include "editor/PluginEditor.h"
 #include "engine/PluginProcessor.h"
 #include "presets/ModernPresetSelectorWrapper.h"
 
@@ -19,25 +19,33 @@ juce::Rectangle<int> scaled (juce::Rectangle<int> r, float s)
 
 void pump (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
-/** The window's panel with the preset bar at its place, as a desktop window so the menu can open below it. */
+/** The real window of the processor, whose preset bar is the one pictured, as a desktop window so the
+    menu can open below it. Its settings go to a scratch folder: the user's stored window size stays. */
 struct Stage : juce::Component
 {
-    Stage (MiregliderAudioProcessor& processor, float scale)
-        : bar (&processor.presetManager, &processor.undoManager, nullptr)
+    static juce::PropertiesFile::Options scratchSettings()
     {
-        panel.layoutAtScale (scale);
-        addAndMakeVisible (panel);
-        addAndMakeVisible (bar);
-        bar.setBounds (scaled (barPlace, scale));
+        auto options = MiregliderAudioProcessorEditor::defaultSettingsOptions();
+        options.folderName = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                 .getChildFile ("ovalmist-gallery-settings")
+                                 .getFullPathName();
+        return options;
+    }
+
+    Stage (MiregliderAudioProcessor& processor, float scale)
+        : editor (processor, scratchSettings()), bar (editor.getPresetBar())
+    {
+        editor.setSize ((int) (1888.0f * scale), (int) (1032.0f * scale));
+        addAndMakeVisible (editor);
         bar.presetSelector.editor = this;
-        setBounds (40, 40, panel.getWidth(), panel.getHeight());
+        setBounds (40, 40, editor.getWidth(), editor.getHeight());
         addToDesktop (0);
         setVisible (true);
         pump (50);
     }
 
-    PanelPreview panel;
-    ModernPresetSelectorWrapper bar;
+    MiregliderAudioProcessorEditor editor;
+    ModernPresetSelectorWrapper& bar;
 };
 
 juce::Image barImage (Stage& stage, float scale)
