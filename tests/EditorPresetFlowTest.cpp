@@ -88,7 +88,12 @@ protected:
     {
         Script script (std::move (steps));
         script.ready = dialogReady;
-        script.onOverrun = [] { if (auto* d = openDialog()) pressKey (*d, juce::KeyPress (juce::KeyPress::escapeKey)); };
+        script.onOverrun = []
+        {
+            ADD_FAILURE() << "a dialog step never became ready, or the dialog stayed open";
+            if (auto* window = findOnDesktop<saltmeadow::CustomDialogWindow>())
+                window->exitModalState (0);
+        };
         clickButton (which);
         ASSERT_TRUE (pumpUntil ([&] { return script.ranAllSteps() && openDialog() == nullptr; }, 5000));
     }
@@ -251,11 +256,13 @@ protected:
         EditorPresetFlowTest::TearDown();
     }
 
-    /** Right-clicks the knob and picks the menu entry that `downPresses` arrow presses reach. */
-    void chooseFromKnobMenu (juce::Component& knob, int downPresses)
+    /** Right-clicks the knob and picks its menu's first entry, or its last one with `last`. */
+    void chooseFromKnobMenu (juce::Component& knob, bool last = false)
     {
         auto& desktop = juce::Desktop::getInstance();
         const int before = desktop.getNumComponents();
+        // The menu follows the live pointer as well as the keys; keep it off the menu.
+        juce::Desktop::setMousePosition ({ 1900, 1060 });
         const juce::ModifierKeys right (juce::ModifierKeys::rightButtonModifier);
         const auto centre = knob.getLocalBounds().getCentre();
         sendMouse (knob, centre, {});
@@ -270,9 +277,10 @@ protected:
                                 },
                                 2000))
             << "no menu opened";
-        pump (50);
-        for (int i = 0; i < downPresses; ++i)
-            pressKey (*menu, juce::KeyPress (juce::KeyPress::downKey));
+        // The menu takes the keys once it has become the modal window, a moment after it appears.
+        pumpUntil ([&] { return juce::Component::getCurrentlyModalComponent() == menu; }, 2000);
+        pump (100);
+        pressKey (*menu, juce::KeyPress (last ? juce::KeyPress::upKey : juce::KeyPress::downKey));
         pressKey (*menu, juce::KeyPress (juce::KeyPress::returnKey));
         pumpUntil ([&] { return desktop.getNumComponents() == before; }, 2000);
     }
@@ -284,7 +292,7 @@ protected:
 
 TEST_F (MidiLearnFromTheWindow, ControllerSeventyFourMapsTheKnobAndTheLabelConfirmsThenGoes)
 {
-    chooseFromKnobMenu (knob (MiregliderAudioProcessorEditor::mixKnob), 1);
+    chooseFromKnobMenu (knob (MiregliderAudioProcessorEditor::mixKnob));
     ASSERT_NE (statusLabel(), nullptr);
     EXPECT_EQ (statusLabel()->getText(), juce::String ("Move controller to map..."));
 
@@ -301,14 +309,14 @@ TEST_F (MidiLearnFromTheWindow, RemoveMappingUnbindsOnlyThatKnob)
 {
     for (int index : { (int) MiregliderAudioProcessorEditor::mixKnob, (int) MiregliderAudioProcessorEditor::feedbackKnob })
     {
-        chooseFromKnobMenu (knob (index), 1);
+        chooseFromKnobMenu (knob (index));
         sendControllerFromAudioThread (*processor, 74, 10);
         pumpUntil ([&] { return statusLabel() == nullptr; }, 3000);
     }
     ASSERT_EQ (processor->getMappedController ("mix"), 74);
     ASSERT_EQ (processor->getMappedController ("feedback_depth"), 74);
 
-    chooseFromKnobMenu (knob (MiregliderAudioProcessorEditor::mixKnob), 2); // "MIDI Learn", then "Remove Mapping"
+    chooseFromKnobMenu (knob (MiregliderAudioProcessorEditor::mixKnob), true); // "Remove Mapping"
 
     EXPECT_FALSE (processor->getMappedController ("mix").has_value());
     EXPECT_EQ (processor->getMappedController ("feedback_depth"), 74);
@@ -316,7 +324,7 @@ TEST_F (MidiLearnFromTheWindow, RemoveMappingUnbindsOnlyThatKnob)
 
 TEST_F (MidiLearnFromTheWindow, NoControllerForTenSecondsRemovesTheLabelAndMapsNothing)
 {
-    chooseFromKnobMenu (knob (MiregliderAudioProcessorEditor::mixKnob), 1);
+    chooseFromKnobMenu (knob (MiregliderAudioProcessorEditor::mixKnob));
     ASSERT_NE (statusLabel(), nullptr);
 
     pump (9000);
@@ -342,6 +350,7 @@ TEST_F (EditorPresetFlowTest, ClosingTheWindowOrRemovingThePluginWhileTheDialogI
                                  processor.reset();
                          } });
         script.ready = dialogReady;
+        script.onOverrun = [] { if (auto* window = findOnDesktop<saltmeadow::CustomDialogWindow>()) window->exitModalState (0); };
 
         clickButton (save);
         ASSERT_TRUE (pumpUntil ([&] { return script.ranAllSteps() && openDialog() == nullptr; }, 5000));

@@ -373,7 +373,7 @@ TEST_F (PresetActionsTest, SavesThroughTheRealDialogTypedNameAndReturn)
     desktoptest::Script script ({ [] { desktoptest::typeText (*openDialog(), "Typed Name"); },
                                   [] { desktoptest::pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::returnKey)); } });
     script.ready = dialogHasFocus;
-    script.onOverrun = [] { if (auto* d = openDialog()) desktoptest::pressKey (*d, juce::KeyPress (juce::KeyPress::escapeKey)); };
+    script.onOverrun = [] { if (auto* window = desktoptest::findOnDesktop<saltmeadow::CustomDialogWindow>()) window->exitModalState (0); };
 
     owner.actions.savePreset();
 
@@ -408,6 +408,7 @@ TEST_F (PresetActionsTest, ClosingTheWindowWhileTheSaveDialogIsOpenWritesNothing
         steps.push_back ([&owner] { owner.reset(); }); // the host closes the window from a timer
         desktoptest::Script script (steps);
         script.ready = dialogHasFocus;
+        script.onOverrun = [] { if (auto* window = desktoptest::findOnDesktop<saltmeadow::CustomDialogWindow>()) window->exitModalState (0); };
 
         owner->actions.savePreset();
 

@@ -14,7 +14,10 @@ app=$1
 home=$(mktemp -d)
 pid=
 cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    if [[ -n "$pid" ]]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
     rm -rf "$home"
 }
 trap cleanup EXIT
