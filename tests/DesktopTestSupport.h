@@ -61,11 +61,23 @@ inline void drag (juce::Component& target, juce::Point<int> from, juce::Point<in
                                 juce::Time::currentTimeMillis());
     };
 
+    // Other tests on this display expect the pointer where they left it.
+    const auto pointerBefore = juce::Desktop::getMousePosition();
     send (from, {});
     send (from, left);
     send (to, left);
     send (to, {});
+    juce::Desktop::setMousePosition (pointerBefore);
 }
+
+/** Moves the real pointer off every window for as long as it lives, then puts it back. */
+struct PointerOutOfTheWay
+{
+    PointerOutOfTheWay() { juce::Desktop::setMousePosition ({ 1900, 1060 }); }
+    ~PointerOutOfTheWay() { juce::Desktop::setMousePosition (before); }
+
+    const juce::Point<int> before = juce::Desktop::getMousePosition();
+};
 
 inline void pressKey (juce::Component& anyInWindow, const juce::KeyPress& key)
 {

@@ -261,8 +261,7 @@ protected:
     {
         auto& desktop = juce::Desktop::getInstance();
         const int before = desktop.getNumComponents();
-        // The menu follows the live pointer as well as the keys; keep it off the menu.
-        juce::Desktop::setMousePosition ({ 1900, 1060 });
+        const PointerOutOfTheWay pointer; // the menu follows the live pointer as well as the keys
         const juce::ModifierKeys right (juce::ModifierKeys::rightButtonModifier);
         const auto centre = knob.getLocalBounds().getCentre();
         sendMouse (knob, centre, {});

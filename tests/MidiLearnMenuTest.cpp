@@ -256,7 +256,7 @@ TEST_F (MidiLearnMenuTest, TheMenuOpensAsADesktopWindowAboveTheControlAndLearnsF
 
     auto& desktop = juce::Desktop::getInstance();
     const int windowsBefore = desktop.getNumComponents();
-    juce::Desktop::setMousePosition ({ 1900, 1060 }); // the menu follows the live pointer too; keep it off
+    const desktoptest::PointerOutOfTheWay pointer; // the menu follows the live pointer too
     windowMenu.showMidiLearnMenu (&control, "mix");
 
     juce::Component* popup = nullptr;
