@@ -24,7 +24,7 @@ struct Writer
 {
     const char* name;
     std::function<juce::File (const juce::File& folder)> target;
-    /** Writes the target; what the writer reports, when it reports anything (presets fail silently). */
+    /** Writes the target; what the writer reports, when it reports anything. */
     std::function<std::optional<bool> (const juce::File& target)> write;
     std::function<bool (const juce::File& target)> holdsNewContent;
 };
@@ -88,8 +88,7 @@ const Writer writers[] {
       {
           MiregliderAudioProcessor processor;
           setParameter (processor, "mix", 37.0f);
-          processor.presetManager.savePresetToFile (target);
-          return std::nullopt;
+          return processor.presetManager.savePresetToFile (target);
       },
       [] (const juce::File& target) { return holdsStateWithMix (target, 37.0f); } },
 

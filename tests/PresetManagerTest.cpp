@@ -97,7 +97,7 @@ TEST_F (PresetManagerTest, SaveWritesExactlyTheStateBlockRecordingItsOwnName)
     processor->undoManager.clearUndoHistory();
 
     const auto file = folder.getChildFile ("Warm Pad.ovp");
-    presets().savePresetToFile (file);
+    EXPECT_TRUE (presets().savePresetToFile (file));
 
     EXPECT_EQ (presets().getCurrentPresetName(), juce::String ("Warm Pad"));
     EXPECT_FALSE (presets().isPresetModified());
@@ -123,7 +123,7 @@ TEST_F (PresetManagerTest, AFailedSaveLeavesWhatWasThereIntact)
     ASSERT_TRUE (target.createDirectory().wasOk());
     writeBytes (target.getChildFile ("inside.txt"), "still here");
 
-    presets().savePresetToFile (target);
+    EXPECT_FALSE (presets().savePresetToFile (target));
 
     EXPECT_TRUE (target.isDirectory());
     EXPECT_EQ (fileBytes (target.getChildFile ("inside.txt")), "still here");

@@ -199,9 +199,6 @@ MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioP
     trimLookAndFeels[0].centredArc = true;
     trimLookAndFeels[2].reversedArc = true;
 
-    hasStateA = hasStateB = false;
-    isStateA = true;
-
     setAsideDamagedSettingsFiles (settingsOptions);
     appProperties.setStorageParameters (settingsOptions);
 
@@ -314,8 +311,6 @@ MiregliderAudioProcessorEditor::~MiregliderAudioProcessorEditor()
     }
 
     switchListener.reset();
-    stateA.reset();
-    stateB.reset();
 }
 
 juce::PropertiesFile* MiregliderAudioProcessorEditor::getSettings() { return appProperties.getCommonSettings (true); }
@@ -613,11 +608,15 @@ void MiregliderAudioProcessorEditor::setupPresetButtons()
         addAndMakeVisible (*buttons[i]);
     }
 
-    processorRef.getStateInformation (stateA);
-    hasStateA = true;
-    isStateA = true;
+    abCompare.onActiveSlotChanged = [this] (bool aIsActive)
+    {
+        styleABButton (compareAButton, aIsActive);
+        styleABButton (compareBButton, ! aIsActive);
+    };
     styleABButton (compareAButton, true);
     styleABButton (compareBButton, false);
+
+    presetActions = createPresetActions();
 }
 
 void MiregliderAudioProcessorEditor::setupAboutPanel()

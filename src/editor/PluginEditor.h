@@ -12,10 +12,13 @@
 #include "controls/ThreeWayModeSwitch.h"
 #include "controls/TwoWayToggle.h"
 #include "controls/VUMeter.h"
+#include "editor/ABCompare.h"
 #include "editor/AboutDialog.h"
 #include "editor/BypassOverlay.h"
 #include "editor/EditorArtwork.h"
 #include "editor/InfoButton.h"
+#include "editor/MidiLearnMenu.h"
+#include "editor/PresetActions.h"
 #include "engine/PluginProcessor.h"
 #include "presets/ModernPresetSelectorWrapper.h"
 #include "style/PresetButtonLookAndFeel.h"
@@ -115,6 +118,8 @@ public:
     juce::TextButton& getPresetButton (int index) { return *presetButtons()[(size_t) index]; }
     juce::Label& getTooltipLabel() { return tooltipLabel; }
     InfoButton& getTooltipButton() { return tooltipButton; }
+    MidiLearnMenu& getMidiLearnMenu() { return midiLearnMenu; }
+    ABCompare& getABCompare() { return abCompare; }
     bool areTooltipsEnabled() const noexcept { return tooltipsEnabled; }
     juce::PropertiesFile* getSettings();
     /** The pictures in use; they follow the window's width once a resize has settled. */
@@ -195,6 +200,7 @@ private:
     void setupTooltips();
     void setupPresetBar();
     void setupPresetButtons();
+    std::unique_ptr<PresetActions> createPresetActions();
     void setupAboutPanel();
     void updateLabelFonts();
     void applySwitchParameter (const juce::String& parameterID, float newValue);
@@ -252,8 +258,9 @@ private:
     saltmeadow::WebsiteButtonLookAndFeel websiteButtonLookAndFeel;
     std::array<saltmeadow::ThinRotaryKnobLookAndFeel, 4> trimLookAndFeels;
 
-    juce::MemoryBlock stateA, stateB;
-    bool hasStateA = false, hasStateB = false, isStateA = true;
+    ABCompare abCompare { processorRef };
+    std::unique_ptr<PresetActions> presetActions;
+    MidiLearnMenu midiLearnMenu { processorRef, *this };
 
     std::unique_ptr<SwitchParameterListener> switchListener;
 

@@ -1,43 +1,64 @@
-// The editor's preset, A/B compare and MIDI learn actions, kept apart from the window's layout and wiring
-// so that they can grow on their own.
+// The editor's preset, A/B compare and MIDI learn actions, kept apart from the window's layout and wiring.
+// The work itself lives in PresetActions, ABCompare and MidiLearnMenu, which are tested without a window.
 #include "PluginEditor.h"
 
-void MiregliderAudioProcessorEditor::previousPresetClicked()
+#include "presets/ModernPresetSelectorWrapper.h"
+
+std::unique_ptr<PresetActions> MiregliderAudioProcessorEditor::createPresetActions()
 {
-    // Not wired yet: loads the preset before the current one in the preset tree.
+    auto& presets = processorRef.presetManager;
+    PresetActions::PresetBar bar;
+    bar.collectAllPresets = [&presets]
+    {
+        juce::Array<juce::File> all;
+        ModernPresetSelectorWrapper::collectAllPresets (presets.presetsFolder, presets.presetExtension, all);
+        return all;
+    };
+    bar.getCurrentPresetIndex = [this] { return presetBar != nullptr ? presetBar->getCurrentPresetIndex() : -1; };
+    bar.findPresetFile = [&presets] (const juce::String& name)
+    { return ModernPresetSelectorWrapper::findPresetFile (presets.presetsFolder, name, presets.presetExtension); };
+    bar.refresh = [this]
+    {
+        if (presetBar != nullptr)
+            presetBar->refresh();
+    };
+    return std::make_unique<PresetActions> (processorRef, *this, std::move (bar));
 }
 
-void MiregliderAudioProcessorEditor::nextPresetClicked()
-{
-    // Not wired yet: loads the preset after the current one in the preset tree.
-}
+void MiregliderAudioProcessorEditor::previousPresetClicked() { presetActions->previousPreset(); }
 
+void MiregliderAudioProcessorEditor::nextPresetClicked() { presetActions->nextPreset(); }
+
+// Saving and deleting may open a dialog that runs its own message loop; they start after the click has
+// finished, so that closing the window meanwhile never pulls the button out from under its callback.
 void MiregliderAudioProcessorEditor::savePresetClicked()
 {
-    // Not wired yet: asks for a name and saves the current settings as a preset.
+    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
+                                     {
+                                         if (safe != nullptr)
+                                             safe->presetActions->savePreset();
+                                     });
 }
 
 void MiregliderAudioProcessorEditor::deletePresetClicked()
 {
-    // Not wired yet: deletes the current preset's file.
+    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
+                                     {
+                                         if (safe != nullptr)
+                                             safe->presetActions->deleteCurrentPreset();
+                                     });
 }
 
-void MiregliderAudioProcessorEditor::compareAClicked()
+void MiregliderAudioProcessorEditor::compareAClicked() { abCompare.selectA(); }
+
+void MiregliderAudioProcessorEditor::compareBClicked() { abCompare.selectB(); }
+
+void MiregliderAudioProcessorEditor::styleABButton (juce::TextButton& button, bool active)
 {
-    // Not wired yet: stores the B slot and recalls the A slot.
+    ABCompare::styleABButton (button, active);
 }
 
-void MiregliderAudioProcessorEditor::compareBClicked()
+void MiregliderAudioProcessorEditor::showMidiLearnMenu (juce::Component* control, const juce::String& parameterID)
 {
-    // Not wired yet: stores the A slot and recalls the B slot.
-}
-
-void MiregliderAudioProcessorEditor::styleABButton (juce::TextButton&, bool)
-{
-    // Not wired yet: marks the active slot by the button's text colour.
-}
-
-void MiregliderAudioProcessorEditor::showMidiLearnMenu (juce::Component*, const juce::String&)
-{
-    // Not wired yet: opens the learn / show / remove menu for the parameter's controller binding.
+    midiLearnMenu.showMidiLearnMenu (control, parameterID);
 }

@@ -94,15 +94,15 @@ void ProcessorPresetManager::loadPresetFromFile (const juce::File& file)
     setCurrentPreset (file.getFileNameWithoutExtension(), false);
 }
 
-void ProcessorPresetManager::savePresetToFile (const juce::File& file)
+bool ProcessorPresetManager::savePresetToFile (const juce::File& file)
 {
     setCurrentPreset (file.getFileNameWithoutExtension(), false);
 
     juce::MemoryBlock data;
     processor.getStateInformation (data);
     if (data.isEmpty())
-        return;
+        return false;
 
     // Replaced as a whole, so a failed write never destroys the old preset.
-    AtomicFileWriter::replaceWithData (file, data.getData(), data.getSize());
+    return AtomicFileWriter::replaceWithData (file, data.getData(), data.getSize());
 }

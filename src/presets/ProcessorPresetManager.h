@@ -17,7 +17,8 @@ public:
 
     void loadPreset (const juce::File& file);
     void loadPresetFromFile (const juce::File& file);
-    void savePresetToFile (const juce::File& file);
+    /** False when the file could not be written; an existing file is then left as it was. */
+    bool savePresetToFile (const juce::File& file);
 
     /** The preset file for a name typed by the user, or an invalid File when the name could leave the folder. */
     juce::File userPresetFileFor (const juce::String& presetName) const;

@@ -1,6 +1,7 @@
 #include <JuceHeader.h>
 
 #include "ContactSheet.h"
+#include "DialogGallery.h"
 #include "GalleryAssets.h"
 #include "PresetBrowserSheets.h"
 #include "editor/PluginEditor.h"
@@ -382,6 +383,8 @@ int run (const juce::File& outDir)
     write ("buttons.png", buttonSheet().render());
     write ("visualizer.png", visualizerSheet().render());
     write ("meters.png", meterSheet().render());
+    write ("dialogs.png", dialogSheet().render());
+    write ("midi_learn.png", midiLearnSheet().render());
 
     {
         PresetBrowserSheets presetSheets;
