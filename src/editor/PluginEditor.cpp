@@ -794,6 +794,9 @@ void MiregliderAudioProcessorEditor::updateLabelFonts()
 //==============================================================================
 void MiregliderAudioProcessorEditor::timerCallback()
 {
+    if (switchListener != nullptr)
+        switchListener->applyPendingChanges();
+
     updateVisualizer();
 
     const std::array<float, 4> levels { processorRef.inputLevelLeft.load(), processorRef.inputLevelRight.load(),
@@ -969,15 +972,30 @@ void MiregliderAudioProcessorEditor::applySwitchParameter (const juce::String& p
     updateAccessibilityValues();
 }
 
-void MiregliderAudioProcessorEditor::SwitchParameterListener::parameterChanged (const juce::String& parameterID, float newValue)
+void MiregliderAudioProcessorEditor::SwitchParameterListener::parameterChanged (const juce::String& parameterID, float)
 {
-    // May run on the audio thread or a host thread: only post the work.
-    juce::MessageManager::callAsync (
-        [safeEditor = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (editor), id = parameterID, newValue]
-        {
-            if (safeEditor != nullptr)
-                safeEditor->applySwitchParameter (id, newValue);
-        });
+    const auto index = switchParameterIDs.indexOf (parameterID);
+
+    if (index < 0)
+        return;
+
+    pending[(size_t) index].store (true);
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        triggerAsyncUpdate();
+}
+
+void MiregliderAudioProcessorEditor::SwitchParameterListener::applyPendingChanges()
+{
+    for (size_t i = 0; i < pending.size(); ++i)
+    {
+        if (! pending[i].exchange (false))
+            continue;
+
+        const auto& id = switchParameterIDs[(int) i];
+        if (auto* value = editor->processorRef.apvts.getRawParameterValue (id))
+            editor->applySwitchParameter (id, value->load());
+    }
 }
 
 //==============================================================================

@@ -3,6 +3,7 @@
 #include <JuceHeader.h>
 
 #include <array>
+#include <atomic>
 #include <future>
 #include <memory>
 
@@ -137,17 +138,30 @@ public:
 
 private:
     /** Mirrors the four switch parameters into their switches, on the message thread. */
-    class SwitchParameterListener : public juce::AudioProcessorValueTreeState::Listener
+    /** Mirrors the four switch parameters into the switches. A change only marks its switch: on the
+        message thread it posts the update, while changes from the audio thread (which must not
+        allocate, and posting a message does) wait for the editor's next timer tick. Either way the
+        switch then shows the parameter's latest value. */
+    class SwitchParameterListener : public juce::AudioProcessorValueTreeState::Listener,
+                                    private juce::AsyncUpdater
     {
     public:
         explicit SwitchParameterListener (MiregliderAudioProcessorEditor& ownerEditor)
             : editor (&ownerEditor)
         {
         }
+        ~SwitchParameterListener() override { cancelPendingUpdate(); }
+
         void parameterChanged (const juce::String& parameterID, float newValue) override;
 
+        /** Shows the latest value of every switch marked since the last call. */
+        void applyPendingChanges();
+
     private:
+        void handleAsyncUpdate() override { applyPendingChanges(); }
+
         MiregliderAudioProcessorEditor* editor;
+        std::array<std::atomic<bool>, 4> pending {};
     };
 
     /** Thin black frame behind the mode captions. */
