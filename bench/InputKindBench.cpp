@@ -54,8 +54,7 @@ double run (const juce::AudioBuffer<float>& input, bool heavy)
     if (heavy)
     {
         for (const auto& [id, value] : { std::pair { "compressor_amount", 100.0f }, std::pair { "hpFilter", 200.0f },
-                                         std::pair { "lpFilter", 8000.0f }, std::pair { "outputComp", 60.0f },
-                                         std::pair { "mix", 50.0f } })
+                                         std::pair { "lpFilter", 8000.0f }, std::pair { "outputComp", 60.0f }, std::pair { "mix", 50.0f } })
         {
             auto* parameter = processor.apvts.getParameter (id);
             parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
@@ -109,8 +108,8 @@ int main()
         for (size_t k = 0; k < std::size (kinds); ++k)
         {
             const double cpu = median (times[k]);
-            std::printf ("%-8s %-24s %7.2f ns/stereo frame  (%.2f x normal)\n", heavy ? "heavy" : "default",
-                         kinds[k].name, cpu * 1.0e9 / numFrames, cpu / normal);
+            std::printf ("%-8s %-24s %7.2f ns/stereo frame  (%.2f x normal)\n", heavy ? "heavy" : "default", kinds[k].name,
+                         cpu * 1.0e9 / numFrames, cpu / normal);
         }
     }
     std::printf ("heavy = Dirt 100 %%, HP 200 Hz, LP 8000 Hz, output compressor 60 %%, mix 50 %%\n");

@@ -11,7 +11,10 @@
 #include <cmath>
 
 Lv2BenchHost::Lv2BenchHost (double rate, int maxBlock)
-    : sampleRate (rate), maxBlockSize (maxBlock), nominalBlockSize (maxBlock), sampleRateOption ((float) rate),
+    : sampleRate (rate),
+      maxBlockSize (maxBlock),
+      nominalBlockSize (maxBlock),
+      sampleRateOption ((float) rate),
       world (lilv_world_new())
 {
     lilv_world_load_all (world);
@@ -35,10 +38,7 @@ Lv2BenchHost::Lv2BenchHost (double rate, int maxBlock)
     features = { &mapFeature, &unmapFeature, &optionsFeature, &boundedBlockFeature, nullptr };
 }
 
-Lv2BenchHost::~Lv2BenchHost()
-{
-    lilv_world_free (world);
-}
+Lv2BenchHost::~Lv2BenchHost() { lilv_world_free (world); }
 
 void Lv2BenchHost::loadBundle (const std::string& bundleFolder)
 {
@@ -60,10 +60,7 @@ std::uint32_t Lv2BenchHost::map (const char* uri)
     return id;
 }
 
-LV2_URID Lv2BenchHost::mapCallback (LV2_URID_Map_Handle handle, const char* uri)
-{
-    return static_cast<Lv2BenchHost*> (handle)->map (uri);
-}
+LV2_URID Lv2BenchHost::mapCallback (LV2_URID_Map_Handle handle, const char* uri) { return static_cast<Lv2BenchHost*> (handle)->map (uri); }
 
 const char* Lv2BenchHost::unmapCallback (LV2_URID_Unmap_Handle handle, LV2_URID urid)
 {
@@ -93,9 +90,12 @@ std::unique_ptr<Lv2BenchHost::Instance> Lv2BenchHost::instantiate (const std::st
 
 //==============================================================================
 Lv2BenchHost::Instance::Instance (Lv2BenchHost& owner, const LilvPlugin& plugin, LilvInstance& newInstance)
-    : host (owner), instance (&newInstance),
-      chunkType (owner.map (LV2_ATOM__Chunk)), patchSet (owner.map (LV2_PATCH__Set)),
-      patchProperty (owner.map (LV2_PATCH__property)), patchValue (owner.map (LV2_PATCH__value))
+    : host (owner),
+      instance (&newInstance),
+      chunkType (owner.map (LV2_ATOM__Chunk)),
+      patchSet (owner.map (LV2_PATCH__Set)),
+      patchProperty (owner.map (LV2_PATCH__property)),
+      patchValue (owner.map (LV2_PATCH__value))
 {
     bundleUri = lilv_node_as_uri (lilv_plugin_get_bundle_uri (&plugin));
     LilvWorld* world = host.world;

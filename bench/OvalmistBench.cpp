@@ -72,8 +72,7 @@ struct BenchCase
     StereoProcess process;
 };
 
-double timeCase (const BenchCase& benchCase, const juce::AudioBuffer<float>& noise, juce::AudioBuffer<float>& output,
-                 int blockSize)
+double timeCase (const BenchCase& benchCase, const juce::AudioBuffer<float>& noise, juce::AudioBuffer<float>& output, int blockSize)
 {
     const int numFrames = noise.getNumSamples();
     const double before = threadCpuSeconds();
@@ -191,12 +190,11 @@ int main (int argc, char** argv)
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
     const int numFrames = (int) sampleRate * options.seconds;
 
-    std::printf ("Ovalmist benchmark: %.0f Hz, %d s of stereo pink noise per run, median of %d interleaved passes\n",
-                 sampleRate, options.seconds, options.passes);
+    std::printf ("Ovalmist benchmark: %.0f Hz, %d s of stereo pink noise per run, median of %d interleaved passes\n", sampleRate,
+                 options.seconds, options.passes);
     std::printf ("processor: %s\n", processorModel().toRawUTF8());
     std::printf ("dispatched builds: %s\n", EnvelopePhaserDsp::instructionSetBuilds());
-    std::printf ("LV2 cases run the built bundles through the bench's own lilv host (out of place, max block %d)\n",
-                 maxBlockSize);
+    std::printf ("LV2 cases run the built bundles through the bench's own lilv host (out of place, max block %d)\n", maxBlockSize);
 
     const auto noise = makePinkNoise (numFrames);
     juce::AudioBuffer<float> output (2, numFrames);
@@ -240,11 +238,12 @@ int main (int argc, char** argv)
             std::printf ("SWH LFO Phaser LV2 from %s\n", left->getBundleUri().c_str());
             keepAlive.push_back (left);
             keepAlive.push_back (right);
-            cases.push_back ({ "swh-x2", 2, [left, right] (const float* const* in, float* const* out, int n)
-            {
-                left->run (in, out, n);
-                right->run (in + 1, out + 1, n);
-            } });
+            cases.push_back ({ "swh-x2", 2,
+                               [left, right] (const float* const* in, float* const* out, int n)
+                               {
+                                   left->run (in, out, n);
+                                   right->run (in + 1, out + 1, n);
+                               } });
         }
     }
 
@@ -254,9 +253,9 @@ int main (int argc, char** argv)
 
     if (options.onlyCase.isNotEmpty())
     {
-        cases.erase (std::remove_if (cases.begin(), cases.end(),
-                                     [&] (const BenchCase& c) { return options.onlyCase != juce::String (c.name); }),
-                     cases.end());
+        cases.erase (
+            std::remove_if (cases.begin(), cases.end(), [&] (const BenchCase& c) { return options.onlyCase != juce::String (c.name); }),
+            cases.end());
         if (cases.empty())
         {
             std::fprintf (stderr, "no case named %s\n", options.onlyCase.toRawUTF8());
@@ -297,8 +296,8 @@ int main (int argc, char** argv)
         {
             const auto& runs = seconds[{ benchCase.name, blockSize }];
             const auto [fastest, slowest] = std::minmax_element (runs.begin(), runs.end());
-            std::printf ("  %8.2f [%6.2f .. %6.2f]", nsPerFrame (benchCase.name, blockSize),
-                         *fastest * 1.0e9 / numFrames, *slowest * 1.0e9 / numFrames);
+            std::printf ("  %8.2f [%6.2f .. %6.2f]", nsPerFrame (benchCase.name, blockSize), *fastest * 1.0e9 / numFrames,
+                         *slowest * 1.0e9 / numFrames);
         }
         std::printf ("\n");
     }

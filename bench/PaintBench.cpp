@@ -84,8 +84,8 @@ void benchVisualizer()
 
     for (auto [width, height] : { std::pair { 476, 256 }, std::pair { 238, 128 } })
     {
-        for (const auto& scene : { Scene { "oscillator, synced", 0, 1.0f }, Scene { "envelope", 1, 0.0f },
-                                   Scene { "manual, synced, vowels", 2, 1.0f } })
+        for (const auto& scene :
+             { Scene { "oscillator, synced", 0, 1.0f }, Scene { "envelope", 1, 0.0f }, Scene { "manual, synced, vowels", 2, 1.0f } })
         {
             PhaserVisualizer visualizer;
             PhaserVisualizer::ControlValues controls;
@@ -97,11 +97,12 @@ void benchVisualizer()
             visualizer.setSize (width, height);
 
             const auto name = juce::String::formatted ("visualiser %dx%d, ", width, height) + scene.name;
-            benchPaint (name.toRawUTF8(), visualizer, 600, [&] (int i)
-            {
-                visualizer.ppqPosition = i * 0.01;
-                visualizer.advanceAnimation();
-            });
+            benchPaint (name.toRawUTF8(), visualizer, 600,
+                        [&] (int i)
+                        {
+                            visualizer.ppqPosition = i * 0.01;
+                            visualizer.advanceAnimation();
+                        });
         }
     }
 }
@@ -164,8 +165,7 @@ void benchDecoding()
         const auto& image = images.back();
         pixelBytes += (juce::int64) image.getWidth() * image.getHeight() * (image.getFormat() == juce::Image::RGB ? 3 : 4);
 
-        std::printf ("  decode %-30s %5d x %-6d %7.1f ms\n", name, image.getWidth(), image.getHeight(),
-                     secondsSince (imageStart) * 1000.0);
+        std::printf ("  decode %-30s %5d x %-6d %7.1f ms\n", name, image.getWidth(), image.getHeight(), secondsSince (imageStart) * 1000.0);
     }
 
     const auto seconds = secondsSince (start);
@@ -186,7 +186,8 @@ void benchAboutButton()
         {
             if (auto svg = juce::parseXML (juce::String::createStringFromData (OvalmistAssets::emblem_svg, OvalmistAssets::emblem_svgSize)))
                 if (auto emblem = juce::Drawable::createFromSVG (*svg))
-                    emblem->drawWithin (g, button.getLocalBounds().toFloat(), juce::RectanglePlacement::centred, opacityFor (highlighted, down));
+                    emblem->drawWithin (g, button.getLocalBounds().toFloat(), juce::RectanglePlacement::centred,
+                                        opacityFor (highlighted, down));
         }
     };
 
@@ -217,8 +218,9 @@ void benchAboutButton()
         std::sort (times.begin(), times.end());
         return times[times.size() / 2];
     };
-    std::printf ("about button 104x104: emblem parsed once %.3f ms median, parsed every paint %.3f ms median (1000 paints each, alternating)\n",
-                 median (onceTimes), median (everyTimes));
+    std::printf (
+        "about button 104x104: emblem parsed once %.3f ms median, parsed every paint %.3f ms median (1000 paints each, alternating)\n",
+        median (onceTimes), median (everyTimes));
 }
 
 /** How much of the decoding the window would still wait for when the images come from the framework's

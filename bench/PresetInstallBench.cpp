@@ -45,13 +45,15 @@ int main()
 {
     const juce::ScopedJuceInitialiser_GUI juceSystem;
 
-    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("ovalmist-install-bench-" + juce::String (::getpid()));
+    const auto home =
+        juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("ovalmist-install-bench-" + juce::String (::getpid()));
     home.createDirectory();
     ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
     const auto folder = ProcessorPresetManager::defaultPresetsFolder();
 
-    { MiregliderAudioProcessor warmUp; }
+    {
+        MiregliderAudioProcessor warmUp;
+    }
 
     constexpr int rounds = 41;
     std::vector<double> construction, markerCheck, firstInstall;

@@ -4,16 +4,16 @@
 #include <new>
 
 #if defined(__has_feature)
- #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-  #define OVALMIST_SANITIZER_OWNS_THE_HEAP 1
- #endif
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define OVALMIST_SANITIZER_OWNS_THE_HEAP 1
+#endif
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
- #define OVALMIST_SANITIZER_OWNS_THE_HEAP 1
+#define OVALMIST_SANITIZER_OWNS_THE_HEAP 1
 #endif
 
 #if OVALMIST_SANITIZER_OWNS_THE_HEAP
- #include <sanitizer/allocator_interface.h>
+#include <sanitizer/allocator_interface.h>
 #endif
 
 namespace
@@ -41,11 +41,11 @@ void onSanitizerAllocation (const volatile void*, std::size_t) { noteAllocation(
 // catches JUCE's HeapBlock and everything else that bypasses operator new.
 extern "C"
 {
-void* __libc_malloc (std::size_t);
-void* __libc_calloc (std::size_t, std::size_t);
-void* __libc_realloc (void*, std::size_t);
-void* __libc_memalign (std::size_t, std::size_t);
-void __libc_free (void*);
+    void* __libc_malloc (std::size_t);
+    void* __libc_calloc (std::size_t, std::size_t);
+    void* __libc_realloc (void*, std::size_t);
+    void* __libc_memalign (std::size_t, std::size_t);
+    void __libc_free (void*);
 }
 
 namespace
@@ -69,38 +69,38 @@ void* allocateAlignedOrThrow (std::size_t size, std::align_val_t alignment)
 
 extern "C"
 {
-void* malloc (std::size_t size) noexcept
-{
-    noteAllocation();
-    return __libc_malloc (size);
-}
+    void* malloc (std::size_t size) noexcept
+    {
+        noteAllocation();
+        return __libc_malloc (size);
+    }
 
-void* calloc (std::size_t count, std::size_t size) noexcept
-{
-    noteAllocation();
-    return __libc_calloc (count, size);
-}
+    void* calloc (std::size_t count, std::size_t size) noexcept
+    {
+        noteAllocation();
+        return __libc_calloc (count, size);
+    }
 
-void* realloc (void* pointer, std::size_t size) noexcept
-{
-    noteAllocation();
-    return __libc_realloc (pointer, size);
-}
+    void* realloc (void* pointer, std::size_t size) noexcept
+    {
+        noteAllocation();
+        return __libc_realloc (pointer, size);
+    }
 
-void* aligned_alloc (std::size_t alignment, std::size_t size) noexcept
-{
-    noteAllocation();
-    return __libc_memalign (alignment, size);
-}
+    void* aligned_alloc (std::size_t alignment, std::size_t size) noexcept
+    {
+        noteAllocation();
+        return __libc_memalign (alignment, size);
+    }
 
-int posix_memalign (void** result, std::size_t alignment, std::size_t size) noexcept
-{
-    noteAllocation();
-    if (alignment < sizeof (void*) || (alignment & (alignment - 1)) != 0)
-        return 22; // EINVAL
-    *result = __libc_memalign (alignment, size);
-    return *result != nullptr ? 0 : 12; // ENOMEM
-}
+    int posix_memalign (void** result, std::size_t alignment, std::size_t size) noexcept
+    {
+        noteAllocation();
+        if (alignment < sizeof (void*) || (alignment & (alignment - 1)) != 0)
+            return 22; // EINVAL
+        *result = __libc_memalign (alignment, size);
+        return *result != nullptr ? 0 : 12; // ENOMEM
+    }
 }
 
 void* operator new (std::size_t size) { return allocateOrThrow (size); }
@@ -130,7 +130,11 @@ void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { __lib
 
 namespace ovalmist::test
 {
-ScopedAllocationCounter::ScopedAllocationCounter() : countAtStart (allocationCount) { ++countingDepth; }
+ScopedAllocationCounter::ScopedAllocationCounter()
+    : countAtStart (allocationCount)
+{
+    ++countingDepth;
+}
 ScopedAllocationCounter::~ScopedAllocationCounter() { --countingDepth; }
 std::size_t ScopedAllocationCounter::getCount() const noexcept { return allocationCount - countAtStart; }
 } // namespace ovalmist::test

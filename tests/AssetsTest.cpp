@@ -47,10 +47,7 @@ PngHeader readPngHeader (const char* data, int size)
     return header;
 }
 
-juce::Image decode (const char* data, int size)
-{
-    return juce::ImageFileFormat::loadFrom (data, (size_t) size);
-}
+juce::Image decode (const char* data, int size) { return juce::ImageFileFormat::loadFrom (data, (size_t) size); }
 
 // One frame cut from a vertical strip.
 juce::Image frameOf (const juce::Image& strip, int frames, int index)
@@ -68,10 +65,7 @@ int countPixels (const juce::Image& image, juce::Rectangle<int> area, const std:
     return count;
 }
 
-std::string testName (const char* name)
-{
-    return juce::String (name).replaceCharacter (' ', '_').toStdString();
-}
+std::string testName (const char* name) { return juce::String (name).replaceCharacter (' ', '_').toStdString(); }
 
 constexpr int colourTypeRgb = 2;
 constexpr int colourTypePalette = 3;
@@ -92,7 +86,8 @@ struct ImageCase
 const ImageCase imageCases[] {
     { "background", OvalmistAssets::background_png, OvalmistAssets::background_pngSize, 2048, 1152, 1, 16, colourTypeRgb },
     { "feedback", OvalmistAssets::knob_feedback_png, OvalmistAssets::knob_feedback_pngSize, 268, 35328, 128, 8, colourTypePalette },
-    { "feedback frequency", OvalmistAssets::knob_feedback_frequency_png, OvalmistAssets::knob_feedback_frequency_pngSize, 264, 36224, 128, 8, colourTypePalette },
+    { "feedback frequency", OvalmistAssets::knob_feedback_frequency_png, OvalmistAssets::knob_feedback_frequency_pngSize, 264, 36224, 128,
+      8, colourTypePalette },
     { "dirt", OvalmistAssets::knob_dirt_png, OvalmistAssets::knob_dirt_pngSize, 260, 38656, 128, 8, colourTypePalette },
     { "glaze", OvalmistAssets::knob_glaze_png, OvalmistAssets::knob_glaze_pngSize, 256, 36864, 128, 8, colourTypePalette },
     { "mix", OvalmistAssets::knob_mix_png, OvalmistAssets::knob_mix_pngSize, 127, 17024, 128, 8, colourTypePalette },
@@ -144,7 +139,8 @@ TEST_P (EmbeddedImage, DecodesThroughTheImageCacheAsOneSharedImage)
     EXPECT_EQ (first.getPixelData(), second.getPixelData()) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P (Assets, EmbeddedImage, ::testing::ValuesIn (imageCases), [] (const auto& testInfo) { return testName (testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P (Assets, EmbeddedImage, ::testing::ValuesIn (imageCases),
+                          [] (const auto& testInfo) { return testName (testInfo.param.name); });
 
 struct KnobCase
 {
@@ -206,11 +202,13 @@ TEST_P (KnobStrip, FrameZeroShowsTheMaximumAndTheLastFrameTheMinimum)
     const auto isWhite = [] (juce::Colour p) { return p.getRed() > 190 && p.getGreen() > 190 && p.getBlue() > 190; };
     const auto isBlack = [] (juce::Colour p) { return p.getAlpha() == 255 && p.getRed() + p.getGreen() + p.getBlue() < 200; };
 
-    auto countLine = [&] (const juce::Image& line, const juce::Image& other1, const juce::Image& other2, juce::Rectangle<int> area) {
+    auto countLine = [&] (const juce::Image& line, const juce::Image& other1, const juce::Image& other2, juce::Rectangle<int> area)
+    {
         auto count = 0;
         for (int y = area.getY(); y < area.getBottom(); ++y)
             for (int x = area.getX(); x < area.getRight(); ++x)
-                count += isWhite (line.getPixelAt (x, y)) && isBlack (other1.getPixelAt (x, y)) && isBlack (other2.getPixelAt (x, y)) ? 1 : 0;
+                count += isWhite (line.getPixelAt (x, y)) && isBlack (other1.getPixelAt (x, y)) && isBlack (other2.getPixelAt (x, y)) ? 1
+                                                                                                                                      : 0;
         return count;
     };
 
@@ -251,7 +249,8 @@ TEST_P (KnobStrip, NeighbouringFramesDifferSoEveryStepMoves)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Assets, KnobStrip, ::testing::ValuesIn (knobCases), [] (const auto& testInfo) { return testName (testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P (Assets, KnobStrip, ::testing::ValuesIn (knobCases),
+                          [] (const auto& testInfo) { return testName (testInfo.param.name); });
 
 bool opaque (juce::Colour c) { return c.getAlpha() > 128; }
 
@@ -271,7 +270,9 @@ TEST (SwitchStrips, ModeSwitchLeavesRoomForTheLegendAndLightsTheChosenKey)
         for (int key = 0; key < 3; ++key)
         {
             const auto lampArea = juce::Rectangle<int> (74 * key + 10, 52, 54, 24);
-            const auto lit = countPixels (frame, lampArea, [] (juce::Colour p) { return p.getAlpha() == 255 && p.getBrightness() > 0.7f && p.getSaturation() > 0.5f; });
+            const auto lit = countPixels (frame, lampArea,
+                                          [] (juce::Colour p)
+                                          { return p.getAlpha() == 255 && p.getBrightness() > 0.7f && p.getSaturation() > 0.5f; });
 
             if (key == state)
                 EXPECT_GT (lit, 30) << "state " << state << " key " << key;
@@ -350,10 +351,7 @@ TEST (Background, IsOpaqueAndDarkBehindTheScreenAndTheMeters)
     EXPECT_LT (at (1183, 986).getBrightness(), 0.2f);
 }
 
-std::unique_ptr<juce::XmlElement> parseSvg (const char* data, int size)
-{
-    return juce::parseXML (juce::String::fromUTF8 (data, size));
-}
+std::unique_ptr<juce::XmlElement> parseSvg (const char* data, int size) { return juce::parseXML (juce::String::fromUTF8 (data, size)); }
 
 TEST (SvgAssets, EmblemIsSixWhiteEvenOddShapesOnItsViewBox)
 {
@@ -383,9 +381,9 @@ TEST (SvgAssets, EmblemIsSixWhiteEvenOddShapesOnItsViewBox)
         drawable->drawWithin (g, image.getBounds().toFloat(), juce::RectanglePlacement::centred, 1.0f);
     }
     const auto painted = countPixels (image, image.getBounds(), [] (juce::Colour p) { return p.getAlpha() == 255; });
-    const auto notWhite = countPixels (image, image.getBounds(), [] (juce::Colour p) {
-        return p.getAlpha() > 0 && (p.getRed() < 250 || p.getGreen() < 250 || p.getBlue() < 250);
-    });
+    const auto notWhite = countPixels (image, image.getBounds(),
+                                       [] (juce::Colour p)
+                                       { return p.getAlpha() > 0 && (p.getRed() < 250 || p.getGreen() < 250 || p.getBlue() < 250); });
     EXPECT_GT (painted, 1000);
     EXPECT_EQ (notWhite, 0);
 

@@ -82,8 +82,7 @@ const juce::File& renderInput()
 }
 
 const Writer writers[] {
-    { "PresetFile",
-      [] (const juce::File& folder) { return folder.getChildFile ("Lead.ovp"); },
+    { "PresetFile", [] (const juce::File& folder) { return folder.getChildFile ("Lead.ovp"); },
       [] (const juce::File& target) -> std::optional<bool>
       {
           MiregliderAudioProcessor processor;
@@ -92,8 +91,7 @@ const Writer writers[] {
       },
       [] (const juce::File& target) { return holdsStateWithMix (target, 37.0f); } },
 
-    { "FavoritesList",
-      [] (const juce::File& folder) { return folder.getChildFile ("Favorites.txt"); },
+    { "FavoritesList", [] (const juce::File& folder) { return folder.getChildFile ("Favorites.txt"); },
       [] (const juce::File& target) -> std::optional<bool>
       {
           FavoritesManager favorites (target.getParentDirectory());
@@ -103,8 +101,7 @@ const Writer writers[] {
       },
       [] (const juce::File& target) { return fileBytes (target) == "Bass/B.ovp\r\nA.ovp\r\n"; } },
 
-    { "MidiMappingFile",
-      [] (const juce::File& folder) { return folder.getChildFile ("MidiMappings.xml"); },
+    { "MidiMappingFile", [] (const juce::File& folder) { return folder.getChildFile ("MidiMappings.xml"); },
       [] (const juce::File&) -> std::optional<bool>
       {
           MiregliderAudioProcessor processor;
@@ -121,20 +118,19 @@ const Writer writers[] {
           const auto xml = juce::XmlDocument::parse (target);
           const auto* entry = xml != nullptr ? xml->getChildByName ("Map") : nullptr;
           return entry != nullptr && entry->getStringAttribute ("param") == "mix" && entry->getIntAttribute ("cc") == 20
-                 && target.loadFileAsString().trimEnd().endsWith ("</OvalMistMidiMappings>");
+              && target.loadFileAsString().trimEnd().endsWith ("</OvalMistMidiMappings>");
       } },
 
-    { "RendererStateFile",
-      [] (const juce::File& folder) { return folder.getChildFile ("state.ovp"); },
+    { "RendererStateFile", [] (const juce::File& folder) { return folder.getChildFile ("state.ovp"); },
       [] (const juce::File& target) -> std::optional<bool>
       {
           juce::String error;
           return StateBlockFile::write (target, stateWithMix37(), error);
       },
-      [] (const juce::File& target) { return fileBytes (target) == std::string (static_cast<const char*> (stateWithMix37().getData()), stateWithMix37().getSize()); } },
+      [] (const juce::File& target)
+      { return fileBytes (target) == std::string (static_cast<const char*> (stateWithMix37().getData()), stateWithMix37().getSize()); } },
 
-    { "RendererOutput",
-      [] (const juce::File& folder) { return folder.getChildFile ("out.wav"); },
+    { "RendererOutput", [] (const juce::File& folder) { return folder.getChildFile ("out.wav"); },
       [] (const juce::File& target) -> std::optional<bool>
       {
           std::FILE* out = std::tmpfile();
@@ -146,8 +142,7 @@ const Writer writers[] {
       },
       [] (const juce::File& target) { return isWav (target, 2, 1000); } },
 
-    { "DemoLoop",
-      [] (const juce::File& folder) { return folder.getChildFile ("loop.wav"); },
+    { "DemoLoop", [] (const juce::File& folder) { return folder.getChildFile ("loop.wav"); },
       [] (const juce::File& target) -> std::optional<bool>
       {
           const ScratchFolder home;
@@ -162,9 +157,9 @@ constexpr size_t longerFileSize = 4 << 20;
 enum class Before
 {
     nothing,
-    longerFile,   // a file much longer than the new content: must be replaced, not written over
-    linkedFile,   // a file with a second name: a rewrite in place would show through the other name
-    folder,       // a folder takes the target's name: the write cannot complete
+    longerFile, // a file much longer than the new content: must be replaced, not written over
+    linkedFile, // a file with a second name: a rewrite in place would show through the other name
+    folder,     // a folder takes the target's name: the write cannot complete
     readOnlyFolder,
 };
 
@@ -218,18 +213,13 @@ TEST_P (AtomicSave, ReplacesTheTargetAsAWholeOrNotAtAll)
 
     switch (c.before)
     {
-        case Before::nothing:
-            break;
-        case Before::longerFile:
-            writeBytes (target, std::string (longerFileSize, 'x'));
-            break;
+        case Before::nothing: break;
+        case Before::longerFile: writeBytes (target, std::string (longerFileSize, 'x')); break;
         case Before::linkedFile:
             writeBytes (target, oldBytes);
             ASSERT_EQ (::link (target.getFullPathName().toRawUTF8(), secondName.getFullPathName().toRawUTF8()), 0);
             break;
-        case Before::folder:
-            writeBytes (target.getChildFile ("inside.txt"), oldBytes);
-            break;
+        case Before::folder: writeBytes (target.getChildFile ("inside.txt"), oldBytes); break;
         case Before::readOnlyFolder:
             if (::geteuid() == 0)
                 GTEST_SKIP() << "file permissions do not bind the superuser";
@@ -272,9 +262,7 @@ TEST_P (AtomicSave, ReplacesTheTargetAsAWholeOrNotAtAll)
 
 INSTANTIATE_TEST_SUITE_P (EveryWriter, AtomicSave, ::testing::Combine (::testing::ValuesIn (writers), ::testing::ValuesIn (saveCases)),
                           [] (const auto& info)
-                          {
-                              return std::string (std::get<0> (info.param).name) + "_" + std::get<1> (info.param).name;
-                          });
+                          { return std::string (std::get<0> (info.param).name) + "_" + std::get<1> (info.param).name; });
 
 //==============================================================================
 TEST (AtomicFileWriter, ContentThatCannotBeProducedLeavesTheTargetAlone)
@@ -283,11 +271,12 @@ TEST (AtomicFileWriter, ContentThatCannotBeProducedLeavesTheTargetAlone)
     const auto target = scratch.file ("kept.txt");
     writeBytes (target, "kept");
 
-    EXPECT_FALSE (AtomicFileWriter::replace (target, [] (juce::OutputStream& stream)
-    {
-        stream << "half of it";
-        return false;
-    }));
+    EXPECT_FALSE (AtomicFileWriter::replace (target,
+                                             [] (juce::OutputStream& stream)
+                                             {
+                                                 stream << "half of it";
+                                                 return false;
+                                             }));
 
     EXPECT_EQ (fileBytes (target), "kept");
     EXPECT_EQ (namesIn (scratch.folder), juce::StringArray ("kept.txt"));

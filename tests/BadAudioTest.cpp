@@ -33,7 +33,8 @@ const struct
     { "defaults: stages and feedback", {} },
     { "envelope follower", { { "mode", 1.0f } } },
     { "manual vowel walk", { { "mode", 2.0f } } },
-    { "full feedback, both wet filters", { { "feedback_depth", 99.0f }, { "hpFilter", 200.0f }, { "lpFilter", 8000.0f }, { "mix", 70.0f } } },
+    { "full feedback, both wet filters",
+      { { "feedback_depth", 99.0f }, { "hpFilter", 200.0f }, { "lpFilter", 8000.0f }, { "mix", 70.0f } } },
     { "DIRT", { { "compressor_amount", 100.0f } } },
     { "dry/wet mixer", { { "mix", 50.0f } } },
     { "output compressor and trims", { { "outputComp", 100.0f }, { "inputGain", 24.0f }, { "outputGain", 24.0f } } },
@@ -55,7 +56,8 @@ juce::AudioBuffer<float> makeSine (int numSamples)
     juce::AudioBuffer<float> buffer (2, numSamples);
     for (int channel = 0; channel < 2; ++channel)
         for (int i = 0; i < numSamples; ++i)
-            buffer.setSample (channel, i, 0.5f * (float) std::sin (juce::MathConstants<double>::twoPi * (440.0 + 110.0 * channel) * i / sampleRate));
+            buffer.setSample (channel, i,
+                              0.5f * (float) std::sin (juce::MathConstants<double>::twoPi * (440.0 + 110.0 * channel) * i / sampleRate));
     return buffer;
 }
 
@@ -77,7 +79,8 @@ juce::AudioBuffer<float> runThrough (MiregliderAudioProcessor& processor, const 
                     ADD_FAILURE() << "non-finite output at sample " << start + i << " of channel " << channel;
                     return output;
                 }
-        for (const auto* level : { &processor.inputLevelLeft, &processor.inputLevelRight, &processor.outputLevelLeft, &processor.outputLevelRight })
+        for (const auto* level :
+             { &processor.inputLevelLeft, &processor.inputLevelRight, &processor.outputLevelLeft, &processor.outputLevelRight })
             EXPECT_TRUE (std::isfinite (level->load())) << "a meter level went non-finite in the block at " << start;
     }
     return output;

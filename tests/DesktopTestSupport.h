@@ -28,9 +28,8 @@ inline void sendMouse (juce::Component& target, juce::Point<int> local, juce::Mo
         return;
 
     const auto inPeer = peer->getComponent().getLocalPoint (&target, local.toFloat());
-    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, inPeer, mods,
-                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                            juce::Time::currentTimeMillis());
+    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, inPeer, mods, juce::MouseInputSource::defaultPressure,
+                            juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
 }
 
 inline void click (juce::Component& target, juce::Point<int> local)
@@ -91,10 +90,7 @@ inline void typeText (juce::Component& anyInWindow, const juce::String& text)
         pressKey (anyInWindow, juce::KeyPress ((int) character, juce::ModifierKeys(), character));
 }
 
-inline void pump (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
+inline void pump (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
 /** Runs one step per timer tick while something else (a nested modal loop) owns the message loop.
     A step waits for `ready` (when set), as a user waits to see the window before typing. When nothing

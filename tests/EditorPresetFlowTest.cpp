@@ -36,7 +36,8 @@ saltmeadow::ModernStyledDialog* openDialog()
 bool dialogReady()
 {
     auto* dialog = openDialog();
-    return dialog != nullptr && (dialog->textInput.isVisible() ? dialog->textInput.hasKeyboardFocus (false) : dialog->hasKeyboardFocus (true));
+    return dialog != nullptr
+        && (dialog->textInput.isVisible() ? dialog->textInput.hasKeyboardFocus (false) : dialog->hasKeyboardFocus (true));
 }
 
 bool pumpUntil (const std::function<bool()>& condition, int milliseconds)
@@ -114,8 +115,9 @@ TEST_F (EditorPresetFlowTest, PlusSavesATypedNameAndSavingOverItAsksFirst)
     openEditor();
     setParameter (*processor, "mix", 37.0f);
 
-    withDialogs (save, { [] { typeText (*openDialog(), "Real Lead"); },
-                         [] { pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::returnKey)); } });
+    withDialogs (
+        save,
+        { [] { typeText (*openDialog(), "Real Lead"); }, [] { pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::returnKey)); } });
 
     const auto file = folder.getChildFile ("Real Lead.ovp");
     ASSERT_TRUE (file.existsAsFile());
@@ -124,20 +126,22 @@ TEST_F (EditorPresetFlowTest, PlusSavesATypedNameAndSavingOverItAsksFirst)
 
     setParameter (*processor, "mix", 80.0f);
     juce::String question;
-    withDialogs (save, { [] { typeText (*openDialog(), "Real Lead"); },
-                         [] { pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::returnKey)); },
-                         [&]
-                         {
-                             question = openDialog()->titleLabel.getText();
-                             clickCentre (openDialog()->cancelButton);
-                         } });
+    withDialogs (save,
+                 { [] { typeText (*openDialog(), "Real Lead"); },
+                   [] { pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::returnKey)); },
+                   [&]
+                   {
+                       question = openDialog()->titleLabel.getText();
+                       clickCentre (openDialog()->cancelButton);
+                   } });
 
     EXPECT_EQ (question, juce::String ("Overwrite Preset?"));
     EXPECT_EQ (fileBytes (file), savedBytes) << "CANCEL keeps the old bytes";
 
-    withDialogs (save, { [] { typeText (*openDialog(), "Real Lead"); },
-                         [] { pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::returnKey)); },
-                         [] { clickCentre (openDialog()->confirmButton); } });
+    withDialogs (save,
+                 { [] { typeText (*openDialog(), "Real Lead"); },
+                   [] { pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::returnKey)); },
+                   [] { clickCentre (openDialog()->confirmButton); } });
     EXPECT_EQ (fileBytes (file), bytesOf (stateOf (*processor))) << "REPLACE writes the new state";
 }
 
@@ -147,14 +151,15 @@ TEST_F (EditorPresetFlowTest, ABadNameIsRefusedInTheOpenDialogAndNothingIsWritte
     juce::String reason;
     bool stillOpen = false;
 
-    withDialogs (save, { [] { typeText (*openDialog(), "../../escape"); },
-                         [] { pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::returnKey)); },
-                         [&]
-                         {
-                             stillOpen = openDialog()->isShowing();
-                             reason = openDialog()->refusalLabel.getText();
-                             pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::escapeKey));
-                         } });
+    withDialogs (save,
+                 { [] { typeText (*openDialog(), "../../escape"); },
+                   [] { pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::returnKey)); },
+                   [&]
+                   {
+                       stillOpen = openDialog()->isShowing();
+                       reason = openDialog()->refusalLabel.getText();
+                       pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::escapeKey));
+                   } });
 
     EXPECT_TRUE (stillOpen);
     EXPECT_TRUE (reason.isNotEmpty());
@@ -229,14 +234,15 @@ TEST_F (EditorPresetFlowTest, ABCompareRestoresEachSlotsEditAndMarksTheActiveSlo
 /** MIDI as the host's audio thread delivers it. */
 void sendControllerFromAudioThread (MiregliderAudioProcessor& processor, int controller, int value)
 {
-    std::thread audio ([&]
-                       {
-                           juce::AudioBuffer<float> buffer (2, 64);
-                           buffer.clear();
-                           juce::MidiBuffer midi;
-                           midi.addEvent (juce::MidiMessage::controllerEvent (1, controller, value), 0);
-                           processor.processBlock (buffer, midi);
-                       });
+    std::thread audio (
+        [&]
+        {
+            juce::AudioBuffer<float> buffer (2, 64);
+            buffer.clear();
+            juce::MidiBuffer midi;
+            midi.addEvent (juce::MidiMessage::controllerEvent (1, controller, value), 0);
+            processor.processBlock (buffer, midi);
+        });
     audio.join();
 }
 
@@ -269,12 +275,13 @@ protected:
         sendMouse (knob, centre, {});
 
         juce::Component* menu = nullptr;
-        ASSERT_TRUE (pumpUntil ([&]
-                                {
-                                    menu = desktop.getNumComponents() > before ? desktop.getComponent (desktop.getNumComponents() - 1) : nullptr;
-                                    return menu != nullptr && menu->isShowing();
-                                },
-                                2000))
+        ASSERT_TRUE (pumpUntil (
+            [&]
+            {
+                menu = desktop.getNumComponents() > before ? desktop.getComponent (desktop.getNumComponents() - 1) : nullptr;
+                return menu != nullptr && menu->isShowing();
+            },
+            2000))
             << "no menu opened";
         // The menu takes the keys once it has become the modal window, a moment after it appears.
         pumpUntil ([&] { return juce::Component::getCurrentlyModalComponent() == menu; }, 2000);
@@ -349,7 +356,11 @@ TEST_F (EditorPresetFlowTest, ClosingTheWindowOrRemovingThePluginWhileTheDialogI
                                  processor.reset();
                          } });
         script.ready = dialogReady;
-        script.onOverrun = [] { if (auto* window = findOnDesktop<saltmeadow::CustomDialogWindow>()) window->exitModalState (0); };
+        script.onOverrun = []
+        {
+            if (auto* window = findOnDesktop<saltmeadow::CustomDialogWindow>())
+                window->exitModalState (0);
+        };
 
         clickButton (save);
         ASSERT_TRUE (pumpUntil ([&] { return script.ranAllSteps() && openDialog() == nullptr; }, 5000));

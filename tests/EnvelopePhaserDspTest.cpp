@@ -72,8 +72,8 @@ std::vector<float> sine (double frequency, int numSamples, float amplitude = 0.5
 }
 
 // Runs a whole signal through in blocks, re-applying the settings before each block as the processor does.
-std::vector<float> run (EnvelopePhaserDsp& phaser, const Settings& s, const std::vector<float>& in,
-                        float channel = 0.0f, int block = blockSize)
+std::vector<float> run (EnvelopePhaserDsp& phaser, const Settings& s, const std::vector<float>& in, float channel = 0.0f,
+                        int block = blockSize)
 {
     std::vector<float> out (in);
     for (size_t start = 0; start < out.size(); start += (size_t) block)
@@ -208,7 +208,7 @@ TEST (EnvelopePhaserDsp, CoreMatchesFrameworkStagesRetunedEverySample)
             float q = driftPhase + 0.5f * channel;
             q = q >= 1.0f ? q - 1.0f : q;
             const double f = std::exp (std::log (low) + (std::log (high) - std::log (low)) * p);
-                        const double cutoff = f * (1.0 + dr * 0.25 * std::sin (2.0 * pi * q));
+            const double cutoff = f * (1.0 + dr * 0.25 * std::sin (2.0 * pi * q));
             for (auto& stage : stages)
                 stage.setCutoffFrequency ((float) cutoff);
             highPass.setCutoffFrequency (s.feedbackCutoff);
@@ -228,7 +228,10 @@ TEST (EnvelopePhaserDsp, InlineCompressorAndFiltersMatchFrameworkComponents)
     const auto in = noiseSamples ((int) rate, 0.9f, 7);
     const juce::dsp::ProcessSpec spec { rate, 512, 1 };
 
-    struct CompressorCase { float threshold, ratio, attack, release; };
+    struct CompressorCase
+    {
+        float threshold, ratio, attack, release;
+    };
     for (const auto c : { CompressorCase { -30.0f, 4.0f, 10.0f, 100.0f }, CompressorCase { 0.0f, 4.0f, 10.0f, 100.0f },
                           CompressorCase { -16.8f, 5.2f, 11.0f, 90.0f }, CompressorCase { -24.0f, 8.0f, 5.0f, 50.0f } })
     {
@@ -253,22 +256,25 @@ TEST (EnvelopePhaserDsp, InlineCompressorAndFiltersMatchFrameworkComponents)
             const float expected = reference.processSample (0, x);
             differing += expected != own.process (x) ? 1 : 0;
             if (c.ratio == 4.0f)
-                worst = std::max (worst, std::abs ((double) quarterLaw.processAtRatioFour (x) - expected)
-                                             / std::max (1.0e-30, std::abs ((double) expected)));
+                worst = std::max (worst,
+                                  std::abs ((double) quarterLaw.processAtRatioFour (x) - expected)
+                                      / std::max (1.0e-30, std::abs ((double) expected)));
         }
         EXPECT_EQ (differing, 0) << c.threshold;
         EXPECT_LT (worst, 4.0 * std::numeric_limits<float>::epsilon()) << c.threshold;
     }
 
-    struct FilterCase { bool highPass; float cutoff, resonance; };
-    for (const auto c : { FilterCase { true, 80.0f, 0.7071f }, FilterCase { false, 500.0f, 0.5f },
-                          FilterCase { false, 20000.0f, 0.5f }, FilterCase { false, 9750.0f, 0.5f },
-                          FilterCase { false, 80.0f, 0.7071f } })
+    struct FilterCase
+    {
+        bool highPass;
+        float cutoff, resonance;
+    };
+    for (const auto c : { FilterCase { true, 80.0f, 0.7071f }, FilterCase { false, 500.0f, 0.5f }, FilterCase { false, 20000.0f, 0.5f },
+                          FilterCase { false, 9750.0f, 0.5f }, FilterCase { false, 80.0f, 0.7071f } })
     {
         juce::dsp::StateVariableTPTFilter<float> reference;
         reference.prepare (spec);
-        reference.setType (c.highPass ? juce::dsp::StateVariableTPTFilterType::highpass
-                                      : juce::dsp::StateVariableTPTFilterType::lowpass);
+        reference.setType (c.highPass ? juce::dsp::StateVariableTPTFilterType::highpass : juce::dsp::StateVariableTPTFilterType::lowpass);
         reference.setCutoffFrequency (c.cutoff);
         reference.setResonance (c.resonance);
         EnvelopePhaserDsp::StateVariable own;
@@ -368,8 +374,16 @@ TEST (EnvelopePhaserDsp, DirtAtFullLowPassesAt500Hz)
         const auto out = run (*phaser, s, sine (frequency, (int) (3 * rate), 0.1f));
         return amplitudeAt (out, frequency, out.size() / 2);
     };
-    auto lowPass = [] (double f) { const double r = f / 500.0; return 1.0 / std::abs (std::complex<double> (1.0 - r * r, 2.0 * r)); };
-    auto holdDroop = [] (double f) { const double x = pi * f / 6000.0; return std::sin (x) / x; };
+    auto lowPass = [] (double f)
+    {
+        const double r = f / 500.0;
+        return 1.0 / std::abs (std::complex<double> (1.0 - r * r, 2.0 * r));
+    };
+    auto holdDroop = [] (double f)
+    {
+        const double x = pi * f / 6000.0;
+        return std::sin (x) / x;
+    };
 
     const double measured = fundamental (1000.0) / fundamental (250.0);
     const double expected = (lowPass (1000.0) * holdDroop (1000.0)) / (lowPass (250.0) * holdDroop (250.0));
@@ -448,7 +462,7 @@ TEST (EnvelopePhaserDsp, WetProportionRampsAndSettles)
     auto phaser = makePhaser();
     const auto in = noiseSamples (3 * 4800, 0.5f, 23);
     std::vector<float> first (in.begin(), in.begin() + 4800), second (in.begin() + 4800, in.begin() + 9600),
-                       third (in.begin() + 9600, in.end());
+        third (in.begin() + 9600, in.end());
 
     EXPECT_EQ (run (*phaser, wet, first), run (*reference, wet, first));
 
@@ -680,7 +694,12 @@ TEST (EnvelopePhaserDsp, EnvelopePositionIsFifteenTimesTheFollower)
 
 TEST (EnvelopePhaserDsp, ManualPositionWalksBetweenVowels)
 {
-    struct Case { float manual, position; int current, next; float weight; };
+    struct Case
+    {
+        float manual, position;
+        int current, next;
+        float weight;
+    };
     const Case cases[] = { { 0.5f, 0.35f, 2, 3, 0.5f }, { 0.0f, 0.85f, 0, 1, 1.0f }, { 0.2f, 0.45f, 1, 2, 1.0f },
                            { 0.9f, 0.55f, 4, 0, 0.5f }, { 1.0f, 0.85f, 0, 1, 1.0f }, { 0.7f, 0.4f, 3, 4, 0.5f } };
     for (const auto& c : cases)
@@ -709,7 +728,11 @@ TEST (EnvelopePhaserDsp, ManualPositionGlidesToANewTargetOver30Ms)
     ASSERT_NEAR (phaser->sweepPosition, 0.85f, 1.0e-6f);
 
     s.manual = 0.2f;
-    struct Step { int samples; float position; };
+    struct Step
+    {
+        int samples;
+        float position;
+    };
     for (const auto step : { Step { 360, 0.75f }, Step { 360, 0.65f }, Step { 720, 0.45f }, Step { 500, 0.45f } })
     {
         run (*phaser, s, std::vector<float> ((size_t) step.samples, 0.0f), 0.0f, step.samples);
@@ -885,10 +908,18 @@ TEST (EnvelopePhaserDsp, StereoPathMatchesTwoSeparateChannels)
     locked.dirt = 100.0f;
     locked.wet = 0.0f;
 
-    struct Case { const char* name; Settings left, right; bool bypassRightSometimes; };
-    const Case cases[] { { "free", free, free, false }, { "envelope", envelope, envelope, false },
-                         { "vowel steps", steps, steps, false }, { "manual vowels", manual, manual, false },
-                         { "host locked", locked, locked, false }, { "different settings", free, envelope, false },
+    struct Case
+    {
+        const char* name;
+        Settings left, right;
+        bool bypassRightSometimes;
+    };
+    const Case cases[] { { "free", free, free, false },
+                         { "envelope", envelope, envelope, false },
+                         { "vowel steps", steps, steps, false },
+                         { "manual vowels", manual, manual, false },
+                         { "host locked", locked, locked, false },
+                         { "different settings", free, envelope, false },
                          { "right bypassed at times", steps, free, true } };
 
     // Capacity is 8192 samples, so 9000 and 20000 are processed in pieces.

@@ -26,10 +26,7 @@ juce::String nameOf (const Preset& preset)
     return preset.relativePath.fromLastOccurrenceOf ("/", false, false).upToLastOccurrenceOf (".", false, false);
 }
 
-void load (MiregliderAudioProcessor& processor, const Preset& preset)
-{
-    processor.setStateInformation (preset.data, (int) preset.size);
-}
+void load (MiregliderAudioProcessor& processor, const Preset& preset) { processor.setStateInformation (preset.data, (int) preset.size); }
 
 /** Mean power of both channels together. */
 double meanSquare (const juce::AudioBuffer<float>& buffer)
@@ -191,8 +188,8 @@ TEST_F (FactoryPresetBankTest, EveryPresetPlaysTheDemoLoopBelowFullScaleNearItsL
     const auto& bank = FactoryPresetBank::presets();
     std::vector<juce::AudioBuffer<float>> outputs;
     std::cout << "dry loop: peak " << std::fixed << std::setprecision (2)
-              << juce::Decibels::gainToDecibels (loop.getMagnitude (0, loop.getNumSamples())) << " dBFS, RMS "
-              << decibels (dryPower) << " dBFS\n";
+              << juce::Decibels::gainToDecibels (loop.getMagnitude (0, loop.getNumSamples())) << " dBFS, RMS " << decibels (dryPower)
+              << " dBFS\n";
 
     for (const auto& preset : bank)
     {
@@ -203,8 +200,8 @@ TEST_F (FactoryPresetBankTest, EveryPresetPlaysTheDemoLoopBelowFullScaleNearItsL
         const float peak = output.getMagnitude (0, output.getNumSamples());
         const double loudness = decibels (meanSquare (output) / dryPower);
         std::cout << std::left << std::setw (36) << preset.relativePath << std::right << " peak " << std::setw (6)
-                  << juce::Decibels::gainToDecibels (peak, -200.0f) << " dBFS   RMS " << std::showpos << std::setw (6)
-                  << loudness << std::noshowpos << " dB against dry\n";
+                  << juce::Decibels::gainToDecibels (peak, -200.0f) << " dBFS   RMS " << std::showpos << std::setw (6) << loudness
+                  << std::noshowpos << " dB against dry\n";
 
         EXPECT_LT (peak, 1.0f);
         EXPECT_LT (std::abs (loudness), 6.0);

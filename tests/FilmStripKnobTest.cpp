@@ -41,9 +41,8 @@ TEST_P (FilmStripKnobFrames, ValueSelectsFrameFromTheBottomOfTheStrip)
 
 // 127 − trunc(127 p): the minimum shows the last frame, the maximum the first.
 INSTANTIATE_TEST_SUITE_P (FrameTable, FilmStripKnobFrames,
-                          ::testing::Values (FrameCase { 0.0, 127 }, FrameCase { 1.0, 0 }, FrameCase { 0.5, 64 },
-                                             FrameCase { 0.25, 96 }, FrameCase { 1.0 / 127.0, 126 },
-                                             FrameCase { 0.999, 1 }));
+                          ::testing::Values (FrameCase { 0.0, 127 }, FrameCase { 1.0, 0 }, FrameCase { 0.5, 64 }, FrameCase { 0.25, 96 },
+                                             FrameCase { 1.0 / 127.0, 126 }, FrameCase { 0.999, 1 }));
 
 TEST (FilmStripKnob, FrameFollowsTheSkewedProportionNotTheRawValue)
 {
@@ -102,11 +101,11 @@ TEST (FilmStripFrame, FitsTheFrameCentredAndTruncatesToWholePixels)
         int frameWidth, frameHeight;
         juce::Rectangle<int> area, expected;
     } cases[] = {
-        { 100, 50, { 0, 0, 200, 200 }, { 0, 50, 200, 100 } },      // wide frame: full width, centred vertically
-        { 100, 50, { 10, 20, 300, 100 }, { 60, 20, 200, 100 } },    // full height, centred horizontally, offset by the area
-        { 246, 141, { 0, 0, 100, 100 }, { 0, 21, 100, 57 } },       // 57.3 high at y 21.3: both truncated
-        { 32, 34, { 40, 0, 32, 34 }, { 40, 0, 32, 34 } },           // the bypass lamp in its inset area
-        { 20, 10, { 0, 0, 5, 5 }, { 0, 1, 5, 2 } },                 // shrunk: 2.5 high at y 1.25
+        { 100, 50, { 0, 0, 200, 200 }, { 0, 50, 200, 100 } },    // wide frame: full width, centred vertically
+        { 100, 50, { 10, 20, 300, 100 }, { 60, 20, 200, 100 } }, // full height, centred horizontally, offset by the area
+        { 246, 141, { 0, 0, 100, 100 }, { 0, 21, 100, 57 } },    // 57.3 high at y 21.3: both truncated
+        { 32, 34, { 40, 0, 32, 34 }, { 40, 0, 32, 34 } },        // the bypass lamp in its inset area
+        { 20, 10, { 0, 0, 5, 5 }, { 0, 1, 5, 2 } },              // shrunk: 2.5 high at y 1.25
     };
 
     for (const auto& c : cases)

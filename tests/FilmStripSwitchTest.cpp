@@ -15,7 +15,10 @@ namespace
 struct CallbackLog
 {
     std::vector<int> calls;
-    std::function<void (int)> recorder() { return [this] (int i) { calls.push_back (i); }; }
+    std::function<void (int)> recorder()
+    {
+        return [this] (int i) { calls.push_back (i); };
+    }
 };
 
 TEST (TwoWayToggle, TwoClicksReturnToTheFirstStateAndReportBoth)
@@ -105,9 +108,9 @@ TEST_P (ModeSwitchPress, SelectsTheThirdUnderTheMouseAndReportsIt)
 
 // Width 222: thirds start at 74 and 148; the right edge and beyond count as the last third.
 INSTANTIATE_TEST_SUITE_P (Positions, ModeSwitchPress,
-                          ::testing::Values (PressCase { 0.0f, 0 }, PressCase { -20.0f, 0 }, PressCase { 73.0f, 0 },
-                                             PressCase { 74.0f, 1 }, PressCase { 147.0f, 1 }, PressCase { 148.0f, 2 },
-                                             PressCase { 222.0f, 2 }, PressCase { 400.0f, 2 }));
+                          ::testing::Values (PressCase { 0.0f, 0 }, PressCase { -20.0f, 0 }, PressCase { 73.0f, 0 }, PressCase { 74.0f, 1 },
+                                             PressCase { 147.0f, 1 }, PressCase { 148.0f, 2 }, PressCase { 222.0f, 2 },
+                                             PressCase { 400.0f, 2 }));
 
 TEST (ThreeWayModeSwitch, PressInTheSelectedThirdCallsNothing)
 {

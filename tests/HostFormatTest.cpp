@@ -70,8 +70,7 @@ protected:
 TEST_P (HostFormatTest, OnlyVst3HostsGetOurSwitchAsTheirBypass)
 {
     ASSERT_EQ (processor->wrapperType, GetParam().wrapper);
-    EXPECT_EQ (processor->getBypassParameter(),
-               GetParam().ownBypassIsTheHosts ? processor->apvts.getParameter ("bypass") : nullptr);
+    EXPECT_EQ (processor->getBypassParameter(), GetParam().ownBypassIsTheHosts ? processor->apvts.getParameter ("bypass") : nullptr);
 }
 
 TEST_P (HostFormatTest, PreparingReportsEveryValueOnlyToLv2)
@@ -116,10 +115,9 @@ TEST_P (HostFormatTest, MalformedBlockReportsNothing)
     EXPECT_TRUE (reports.received.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P (
-    Formats, HostFormatTest,
-    ::testing::Values (FormatCase { juce::AudioProcessor::wrapperType_Undefined, "Undefined", false, false },
-                       FormatCase { juce::AudioProcessor::wrapperType_Standalone, "Standalone", false, false },
-                       FormatCase { juce::AudioProcessor::wrapperType_VST3, "VST3", true, false },
-                       FormatCase { juce::AudioProcessor::wrapperType_LV2, "LV2", false, true }),
-    [] (const auto& testInfo) { return std::string (testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P (Formats, HostFormatTest,
+                          ::testing::Values (FormatCase { juce::AudioProcessor::wrapperType_Undefined, "Undefined", false, false },
+                                             FormatCase { juce::AudioProcessor::wrapperType_Standalone, "Standalone", false, false },
+                                             FormatCase { juce::AudioProcessor::wrapperType_VST3, "VST3", true, false },
+                                             FormatCase { juce::AudioProcessor::wrapperType_LV2, "LV2", false, true }),
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });

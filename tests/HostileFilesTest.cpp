@@ -27,7 +27,9 @@ std::map<juce::String, float> allValues (MiregliderAudioProcessor& processor)
 }
 } // namespace
 
-class HostileFilesTest : public FreshProcessorTest {};
+class HostileFilesTest : public FreshProcessorTest
+{
+};
 
 // The framework's XML parser reads past the end of text that is not valid UTF-8.
 TEST_F (HostileFilesTest, StateBlocksWithInvalidUtf8AreMalformed)

@@ -14,7 +14,10 @@ namespace
 class ParameterHost : public ovalmist::test::StubProcessor
 {
 public:
-    ParameterHost() : apvts (*this, nullptr, "Parameters", MiregliderAudioProcessor::createParameterLayout()) {}
+    ParameterHost()
+        : apvts (*this, nullptr, "Parameters", MiregliderAudioProcessor::createParameterLayout())
+    {
+    }
 
     juce::AudioProcessorValueTreeState apvts;
 };

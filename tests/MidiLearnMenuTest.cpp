@@ -39,7 +39,9 @@ struct Item
 
 std::ostream& operator<< (std::ostream& os, const Item& item)
 {
-    return os << (item.separator ? std::string ("----") : "[" + std::to_string (item.id) + " " + item.text.toStdString() + (item.enabled ? "" : " (disabled)") + "]");
+    return os << (item.separator
+                      ? std::string ("----")
+                      : "[" + std::to_string (item.id) + " " + item.text.toStdString() + (item.enabled ? "" : " (disabled)") + "]");
 }
 
 std::vector<Item> itemsOf (const juce::PopupMenu& menu)
@@ -96,11 +98,12 @@ TEST_F (MidiLearnMenuTest, AMappedControlShowsItsControllerGreyedAndOffersRemova
     sendController (*processor, 74, 100);
     pumpMessages (20);
 
-    EXPECT_EQ (itemsOf (menu->buildMenu ("mix")), (std::vector<Item> { { 1, "MIDI Learn", true, false },
-                                                                      { 0, {}, true, true },
-                                                                      { 2, "CC: 74", false, false },
-                                                                      { 0, {}, true, true },
-                                                                      { 3, "Remove Mapping", true, false } }));
+    EXPECT_EQ (itemsOf (menu->buildMenu ("mix")),
+               (std::vector<Item> { { 1, "MIDI Learn", true, false },
+                                    { 0, {}, true, true },
+                                    { 2, "CC: 74", false, false },
+                                    { 0, {}, true, true },
+                                    { 3, "Remove Mapping", true, false } }));
 }
 
 TEST_F (MidiLearnMenuTest, TheMenuLookIsBlackWithGreyHighlightAndWhiteText)
@@ -126,10 +129,8 @@ TEST_F (MidiLearnMenuTest, TheStatusLabelSitsAboveTheControlAndStaysInsideTheWin
     };
 
     const Case cases[] = {
-        { "middle", { 400, 200, 140, 140 }, { 380, 160, 180, 30 } },
-        { "left edge", { 10, 200, 140, 140 }, { 5, 160, 180, 30 } },
-        { "top edge", { 400, 40, 140, 140 }, { 380, 5, 180, 30 } },
-        { "right edge", { 880, 300, 60, 60 }, { 759, 260, 180, 30 } },
+        { "middle", { 400, 200, 140, 140 }, { 380, 160, 180, 30 } }, { "left edge", { 10, 200, 140, 140 }, { 5, 160, 180, 30 } },
+        { "top edge", { 400, 40, 140, 140 }, { 380, 5, 180, 30 } },  { "right edge", { 880, 300, 60, 60 }, { 759, 260, 180, 30 } },
         { "top left corner", { 0, 0, 60, 60 }, { 5, 5, 180, 30 } },
     };
 
@@ -260,12 +261,13 @@ TEST_F (MidiLearnMenuTest, TheMenuOpensAsADesktopWindowAboveTheControlAndLearnsF
     windowMenu.showMidiLearnMenu (&control, "mix");
 
     juce::Component* popup = nullptr;
-    ASSERT_TRUE (pumpUntil ([&]
-                            {
-                                popup = desktop.getNumComponents() > windowsBefore ? desktop.getComponent (desktop.getNumComponents() - 1) : nullptr;
-                                return popup != nullptr && popup->isShowing();
-                            },
-                            1000));
+    ASSERT_TRUE (pumpUntil (
+        [&]
+        {
+            popup = desktop.getNumComponents() > windowsBefore ? desktop.getComponent (desktop.getNumComponents() - 1) : nullptr;
+            return popup != nullptr && popup->isShowing();
+        },
+        1000));
 
     const auto anchor = control.getScreenBounds();
     const auto menuBounds = popup->getScreenBounds();

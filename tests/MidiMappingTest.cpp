@@ -135,11 +135,12 @@ TEST_F (MidiMappingTest, LearnBindsTheNextControllerWithoutApplyingItsValueAndWr
     auto processor = makeProcessor();
     std::vector<int> learned;
     bool calledOnMessageThread = false;
-    processor->startMidiLearn ("mix", [&] (int cc)
-    {
-        learned.push_back (cc);
-        calledOnMessageThread = juce::MessageManager::getInstance()->isThisTheMessageThread();
-    });
+    processor->startMidiLearn ("mix",
+                               [&] (int cc)
+                               {
+                                   learned.push_back (cc);
+                                   calledOnMessageThread = juce::MessageManager::getInstance()->isThisTheMessageThread();
+                               });
 
     processMidiOnAudioThread (*processor, { juce::MidiMessage::controllerEvent (5, 7, 0) });
 
@@ -214,15 +215,19 @@ TEST_F (MidiMappingTest, RelearningMovesAParameterBetweenControllersKeepingBothM
 TEST_F (MidiMappingTest, FileListsEveryMappingInAscendingIdOrder)
 {
     auto processor = makeProcessor();
-    const std::pair<const char*, int> learnOrder[] { { "mix", 7 }, { "outputGain", 21 }, { "attack", 20 },
-                                                     { "outputComp", 22 }, { "lpFilter", 24 }, { "lfo_frequency", 23 },
-                                                     { "inputGain", 25 } };
+    const std::pair<const char*, int> learnOrder[] { { "mix", 7 },       { "outputGain", 21 },    { "attack", 20 },   { "outputComp", 22 },
+                                                     { "lpFilter", 24 }, { "lfo_frequency", 23 }, { "inputGain", 25 } };
     for (const auto& [id, cc] : learnOrder)
         learn (*processor, id, cc);
 
     EXPECT_EQ (fileBytes (mappingFile()),
-               expectedMappingFile ({ { "attack", 20 }, { "inputGain", 25 }, { "lfo_frequency", 23 }, { "lpFilter", 24 },
-                                      { "mix", 7 }, { "outputComp", 22 }, { "outputGain", 21 } }));
+               expectedMappingFile ({ { "attack", 20 },
+                                      { "inputGain", 25 },
+                                      { "lfo_frequency", 23 },
+                                      { "lpFilter", 24 },
+                                      { "mix", 7 },
+                                      { "outputComp", 22 },
+                                      { "outputGain", 21 } }));
     expectMapsConsistent (*processor);
 }
 
@@ -273,8 +278,8 @@ TEST_F (MidiMappingTest, LoadingToleratesCaseAndSkipsInvalidEntries)
                       "</ovalmistMIDImappings>\n");
     auto processor = makeProcessor();
 
-    const std::map<juce::String, int> expected { { "mix", 7 }, { "attack", 42 }, { "release", 0 }, { "phase_position", 0 },
-                                                 { "hpFilter", 12 }, { "ghost", 30 }, { "inputGain", 127 }, { "outputGain", 0 } };
+    const std::map<juce::String, int> expected { { "mix", 7 },       { "attack", 42 }, { "release", 0 },     { "phase_position", 0 },
+                                                 { "hpFilter", 12 }, { "ghost", 30 },  { "inputGain", 127 }, { "outputGain", 0 } };
     EXPECT_EQ (processor->paramToCc, expected);
     EXPECT_EQ (idsOnController (*processor, 0), juce::StringArray ("release", "phase_position", "outputGain"));
     expectMapsConsistent (*processor);
@@ -292,7 +297,12 @@ TEST_F (MidiMappingTest, LoadingToleratesCaseAndSkipsInvalidEntries)
 
 TEST_F (MidiMappingTest, ForeignBrokenOrMissingFilesLeaveTheMapsEmpty)
 {
-    struct Case { const char* name; const char* content; bool asFolder; };
+    struct Case
+    {
+        const char* name;
+        const char* content;
+        bool asFolder;
+    };
     const Case cases[] {
         { "foreign root", "<Mappings><Map param=\"mix\" cc=\"7\"/></Mappings>", false },
         { "broken XML", "<OvalMistMidiMappings><Map param=\"mix\" cc=\"7\"", false },
@@ -322,17 +332,18 @@ TEST_F (MidiMappingTest, ForeignBrokenOrMissingFilesLeaveTheMapsEmpty)
 
 TEST_F (MidiMappingTest, ModulationWheelDrivesTheModesMainParameterWhenUnmapped)
 {
-    struct Case { float mode; bool synced; int value; const char* target; float expected; };
+    struct Case
+    {
+        float mode;
+        bool synced;
+        int value;
+        const char* target;
+        float expected;
+    };
     const Case cases[] {
-        { 0.0f, false, 127, "lfo_frequency", 5.0f },
-        { 0.0f, false, 0, "lfo_frequency", 0.01f },
-        { 0.0f, true, 64, "sync_rate", 3.0f },
-        { 0.0f, true, 127, "sync_rate", 6.0f },
-        { 1.0f, false, 127, "attack", 500.0f },
-        { 1.0f, true, 0, "attack", 0.1f },
-        { 2.0f, false, 127, "phase_position", 100.0f },
-        { 2.0f, false, 0, "phase_position", 0.0f },
-        { 2.0f, true, 64, "sync_rate", 3.0f },
+        { 0.0f, false, 127, "lfo_frequency", 5.0f },    { 0.0f, false, 0, "lfo_frequency", 0.01f }, { 0.0f, true, 64, "sync_rate", 3.0f },
+        { 0.0f, true, 127, "sync_rate", 6.0f },         { 1.0f, false, 127, "attack", 500.0f },     { 1.0f, true, 0, "attack", 0.1f },
+        { 2.0f, false, 127, "phase_position", 100.0f }, { 2.0f, false, 0, "phase_position", 0.0f }, { 2.0f, true, 64, "sync_rate", 3.0f },
     };
 
     for (const auto& c : cases)
@@ -375,14 +386,11 @@ TEST_F (MidiMappingTest, ControllersOnAnyChannelApplyInOrderAndOtherMessagesAreI
     auto expected = allRawValues (*processor);
     expected["mix"] = 25.0f; // 32 / 127 of 0..100, rounded
 
-    processMidi (*processor, { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100),
-                               juce::MidiMessage::controllerEvent (16, 7, 0),
-                               juce::MidiMessage::pitchWheel (2, 0),
-                               juce::MidiMessage::controllerEvent (3, 7, 127),
-                               juce::MidiMessage::programChange (1, 7),
-                               juce::MidiMessage::channelPressureChange (1, 7),
-                               juce::MidiMessage::controllerEvent (9, 7, 32),
-                               juce::MidiMessage::noteOff (1, 60) });
+    processMidi (*processor,
+                 { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), juce::MidiMessage::controllerEvent (16, 7, 0),
+                   juce::MidiMessage::pitchWheel (2, 0), juce::MidiMessage::controllerEvent (3, 7, 127),
+                   juce::MidiMessage::programChange (1, 7), juce::MidiMessage::channelPressureChange (1, 7),
+                   juce::MidiMessage::controllerEvent (9, 7, 32), juce::MidiMessage::noteOff (1, 60) });
     EXPECT_EQ (allRawValues (*processor), expected);
 }
 

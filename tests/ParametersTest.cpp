@@ -10,7 +10,13 @@ using namespace ovalmist::test;
 
 namespace
 {
-enum class Kind { boolean, choice, floating, integer };
+enum class Kind
+{
+    boolean,
+    choice,
+    floating,
+    integer
+};
 
 struct ParameterRow
 {
@@ -31,7 +37,16 @@ const std::vector<ParameterRow>& parameterTable()
         { "mode", "Mode", Kind::choice, 0, 2, 1, 1, 0, "", "Oscillator", { "Oscillator", "Envelope", "Manual" } },
         { "tempo_sync", "Tempo Sync", Kind::boolean, 0, 1, 1, 1, 1, "", "On" },
         { "lfo_frequency", "LFO Frequency", Kind::floating, 0.01f, 5.0f, 0.01f, 0.3f, 0.2f, "Hz", "0.20" },
-        { "sync_rate", "Sync Rate", Kind::choice, 0, 6, 1, 1, 3, "", "2 Bars",
+        { "sync_rate",
+          "Sync Rate",
+          Kind::choice,
+          0,
+          6,
+          1,
+          1,
+          3,
+          "",
+          "2 Bars",
           { "1/4", "1/2", "1 Bar", "2 Bars", "4 Bars", "8 Bars", "16 Bars" } },
         { "attack", "Attack", Kind::floating, 0.1f, 500.0f, 0.1f, 0.3f, 98.5f, "ms", "98.5" },
         { "release", "Release", Kind::floating, 10.0f, 2000.0f, 0.1f, 0.3f, 14.4f, "ms", "14.4" },
@@ -82,9 +97,9 @@ TEST_F (ParametersTest, NineteenParametersInOrderWithIdsNamesRangesAndDefaults)
 
         switch (row.kind)
         {
-            case Kind::boolean:  EXPECT_NE (dynamic_cast<juce::AudioParameterBool*> (withId), nullptr); break;
+            case Kind::boolean: EXPECT_NE (dynamic_cast<juce::AudioParameterBool*> (withId), nullptr); break;
             case Kind::floating: EXPECT_NE (dynamic_cast<juce::AudioParameterFloat*> (withId), nullptr); break;
-            case Kind::integer:  EXPECT_NE (dynamic_cast<juce::AudioParameterInt*> (withId), nullptr); break;
+            case Kind::integer: EXPECT_NE (dynamic_cast<juce::AudioParameterInt*> (withId), nullptr); break;
             case Kind::choice:
             {
                 auto* choice = dynamic_cast<juce::AudioParameterChoice*> (withId);
@@ -102,19 +117,17 @@ TEST_F (ParametersTest, NineteenParametersInOrderWithIdsNamesRangesAndDefaults)
 
 TEST_F (ParametersTest, ValuesSnapToTheirStepsAndStayInRange)
 {
-    struct Case { const char* id; float requested; float expected; };
+    struct Case
+    {
+        const char* id;
+        float requested;
+        float expected;
+    };
     const Case cases[] {
-        { "feedback_depth", 150.0f, 99.0f },
-        { "feedback_depth", -5.0f, 0.0f },
-        { "phase_position", 33.33f, 33.3f },
-        { "attack", 12.34f, 12.3f },
-        { "feedback_hpf_cutoff", 123.4f, 123.0f },
-        { "hpFilter", 77.7f, 78.0f },
-        { "lpFilter", 12347.0f, 12350.0f },
-        { "lpFilter", 12342.0f, 12340.0f },
-        { "lfo_frequency", 0.123f, 0.12f },
-        { "inputGain", 30.0f, 24.0f },
-        { "outputGain", -3.04f, -3.0f },
+        { "feedback_depth", 150.0f, 99.0f }, { "feedback_depth", -5.0f, 0.0f },         { "phase_position", 33.33f, 33.3f },
+        { "attack", 12.34f, 12.3f },         { "feedback_hpf_cutoff", 123.4f, 123.0f }, { "hpFilter", 77.7f, 78.0f },
+        { "lpFilter", 12347.0f, 12350.0f },  { "lpFilter", 12342.0f, 12340.0f },        { "lfo_frequency", 0.123f, 0.12f },
+        { "inputGain", 30.0f, 24.0f },       { "outputGain", -3.04f, -3.0f },
     };
 
     for (const auto& c : cases)

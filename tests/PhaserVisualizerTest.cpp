@@ -34,7 +34,8 @@ TEST (PhaserVisualizer, EnvelopeTimesSetTheBreathingRate)
         float attack, release, rate;
     };
 
-    for (const auto& e : { Case { 0.1f, 9.9f, 2.0f }, Case { 500.0f, 2000.0f, 0.2f }, Case { 98.5f, 14.4f, 2.0f - 102.9f * 1.8f / 2490.0f } })
+    for (const auto& e :
+         { Case { 0.1f, 9.9f, 2.0f }, Case { 500.0f, 2000.0f, 0.2f }, Case { 98.5f, 14.4f, 2.0f - 102.9f * 1.8f / 2490.0f } })
     {
         c.attackMs = e.attack;
         c.releaseMs = e.release;
@@ -128,9 +129,8 @@ TEST (PhaserVisualizer, ModeAndSyncDecideTheDisplayFlags)
     };
 
     const Case cases[] = {
-        { 0, 0.0f, false, false, false, false }, { 0, 1.0f, false, false, true, false },
-        { 1, 0.0f, false, false, false, false }, { 1, 1.0f, false, false, false, false },
-        { 2, 0.0f, true, false, false, true },   { 2, 1.0f, true, true, true, true },
+        { 0, 0.0f, false, false, false, false }, { 0, 1.0f, false, false, true, false }, { 1, 0.0f, false, false, false, false },
+        { 1, 1.0f, false, false, false, false }, { 2, 0.0f, true, false, false, true },  { 2, 1.0f, true, true, true, true },
     };
 
     for (const auto& e : cases)

@@ -152,7 +152,8 @@ TEST_F (EditorTest, DamagedSettingsFallBackToDefaults)
         { "ratio too small", [this] { writeStoredRatio (0.01); }, 472 },
         // The framework's XML reader would loop or read past the end on these; the window must still open.
         { "not UTF-8", [this] { writeSettingsBytes ("<PROPERTIES><VALUE name=\"sizeRatio\" val=\"0.8\xff\xfe\"/></PROPERTIES>"); }, 944 },
-        { "processing instruction inside", [this] { writeSettingsBytes ("<PROPERTIES><?x y?><VALUE name=\"sizeRatio\" val=\"0.8\"/></PROPERTIES>"); }, 944 },
+        { "processing instruction inside",
+          [this] { writeSettingsBytes ("<PROPERTIES><?x y?><VALUE name=\"sizeRatio\" val=\"0.8\"/></PROPERTIES>"); }, 944 },
         { "settings path is a folder", [this] { ASSERT_TRUE (settingsFile().createDirectory().wasOk()); }, 944 },
     };
 
@@ -781,7 +782,8 @@ TEST_F (EditorTest, TooltipLineFollowsTheMouseAndTheSwitch)
 
     // The preset bar's own buttons are the bar's children, yet the editor's line names them.
     hover (e.getPresetBar().diceButton);
-    EXPECT_TRUE (widgettest::pumpMessagesUntil ([&e] { return e.getTooltipLabel().getText() == "DICE: Randomize parameters for new sounds"; }));
+    EXPECT_TRUE (
+        widgettest::pumpMessagesUntil ([&e] { return e.getTooltipLabel().getText() == "DICE: Randomize parameters for new sounds"; }));
 
     // Over the background only: empty.
     mouse.setScreenPosition (e.getScreenBounds().getTopLeft().toFloat() + juce::Point<float> (300.0f, 3.0f));

@@ -23,7 +23,8 @@ juce::Array<juce::File> presetsUnder (const juce::File& folder)
     juce::Array<juce::File> files;
     for (const auto& entry : juce::RangedDirectoryIterator (folder, true, "*.ovp"))
         files.add (entry.getFile());
-    std::sort (files.begin(), files.end(), [] (const juce::File& a, const juce::File& b) { return a.getFullPathName() < b.getFullPathName(); });
+    std::sort (files.begin(), files.end(),
+               [] (const juce::File& a, const juce::File& b) { return a.getFullPathName() < b.getFullPathName(); });
     return files;
 }
 
@@ -170,12 +171,14 @@ TEST_F (PresetActionsTest, SavingOverAPresetAsksFirstAndCancelKeepsTheOldBytes)
 
 TEST_F (PresetActionsTest, NamesThatWouldLeaveTheFolderOrThatNoFileSystemHoldsAreRefusedWithAReason)
 {
-    const juce::String refused[] = { "../escape", "a/b", "a\\b", "..", ".", "~evil", "/etc/passwd",
-                                     "C:\\Windows\\x", "tab\tname", juce::String::repeatedString ("x", 252) };
+    const juce::String refused[] = { "../escape", "a/b",         "a\\b",           "..",        ".",
+                                     "~evil",     "/etc/passwd", "C:\\Windows\\x", "tab\tname", juce::String::repeatedString ("x", 252) };
     for (const auto& name : refused)
         EXPECT_TRUE (PresetActions::reasonToRefuseName (name, folder, ".ovp").isNotEmpty()) << name;
 
-    const juce::String accepted[] = { "Lead 2", "a..b", "  padded  ", "Ünïcødé Pad", "50% wet", juce::String::repeatedString ("x", 251), "" };
+    const juce::String accepted[] = {
+        "Lead 2", "a..b", "  padded  ", "Ünïcødé Pad", "50% wet", juce::String::repeatedString ("x", 251), ""
+    };
     for (const auto& name : accepted)
         EXPECT_TRUE (PresetActions::reasonToRefuseName (name, folder, ".ovp").isEmpty()) << name;
 }
@@ -312,7 +315,7 @@ TEST_F (PresetActionsTest, PreviousAndNextWrapAtBothEndsAndClearUndo)
     const Case cases[] = {
         { "One", false, "Three", 30.0f }, // first wraps to last
         { "Three", true, "One", 10.0f },  // last wraps to first
-        { "Two", true, "Three", 30.0f },  { "Two", false, "One", 10.0f },
+        { "Two", true, "Three", 30.0f },   { "Two", false, "One", 10.0f },
         { "Unknown", true, "One", 10.0f }, { "Unknown", false, "Three", 30.0f },
     };
 
@@ -348,7 +351,10 @@ TEST_F (PresetActionsTest, PreviousAndNextDoNothingWithoutPresets)
 class OwningWindow : public desktoptest::HostWindow
 {
 public:
-    OwningWindow (MiregliderAudioProcessor& processor, PresetActions::PresetBar bar) : actions (processor, *this, std::move (bar)) {}
+    OwningWindow (MiregliderAudioProcessor& processor, PresetActions::PresetBar bar)
+        : actions (processor, *this, std::move (bar))
+    {
+    }
 
     PresetActions actions;
 };
@@ -364,7 +370,8 @@ bool dialogHasFocus()
 {
     auto* dialog = openDialog();
     // The name field takes the focus a moment after the window appears; keys typed before then are lost.
-    return dialog != nullptr && (dialog->textInput.isVisible() ? dialog->textInput.hasKeyboardFocus (false) : dialog->hasKeyboardFocus (true));
+    return dialog != nullptr
+        && (dialog->textInput.isVisible() ? dialog->textInput.hasKeyboardFocus (false) : dialog->hasKeyboardFocus (true));
 }
 
 TEST_F (PresetActionsTest, SavesThroughTheRealDialogTypedNameAndReturn)
@@ -373,7 +380,11 @@ TEST_F (PresetActionsTest, SavesThroughTheRealDialogTypedNameAndReturn)
     desktoptest::Script script ({ [] { desktoptest::typeText (*openDialog(), "Typed Name"); },
                                   [] { desktoptest::pressKey (*openDialog(), juce::KeyPress (juce::KeyPress::returnKey)); } });
     script.ready = dialogHasFocus;
-    script.onOverrun = [] { if (auto* window = desktoptest::findOnDesktop<saltmeadow::CustomDialogWindow>()) window->exitModalState (0); };
+    script.onOverrun = []
+    {
+        if (auto* window = desktoptest::findOnDesktop<saltmeadow::CustomDialogWindow>())
+            window->exitModalState (0);
+    };
 
     owner.actions.savePreset();
 
@@ -408,7 +419,11 @@ TEST_F (PresetActionsTest, ClosingTheWindowWhileTheSaveDialogIsOpenWritesNothing
         steps.push_back ([&owner] { owner.reset(); }); // the host closes the window from a timer
         desktoptest::Script script (steps);
         script.ready = dialogHasFocus;
-        script.onOverrun = [] { if (auto* window = desktoptest::findOnDesktop<saltmeadow::CustomDialogWindow>()) window->exitModalState (0); };
+        script.onOverrun = []
+        {
+            if (auto* window = desktoptest::findOnDesktop<saltmeadow::CustomDialogWindow>())
+                window->exitModalState (0);
+        };
 
         owner->actions.savePreset();
 

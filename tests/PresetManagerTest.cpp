@@ -221,11 +221,21 @@ TEST_F (PresetManagerTest, OnlyFilesWithThePresetExtensionArePresets)
     ASSERT_TRUE (folder.getChildFile ("Favorites.txt").existsAsFile());
     ASSERT_TRUE (folder.getChildFile ("MidiMappings.xml").existsAsFile());
 
-    struct Case { const char* path; bool preset; };
+    struct Case
+    {
+        const char* path;
+        bool preset;
+    };
     const Case cases[] {
-        { "A.ovp", true }, { ".hidden.ovp", true }, { "Bass/B.ovp", true },
-        { "Favorites.txt", false }, { "MidiMappings.xml", false }, { "notes.txt", false }, { "A.ovp.bak", false },
-        { "Folder.ovp", false }, { "Ghost.ovp", false },
+        { "A.ovp", true },
+        { ".hidden.ovp", true },
+        { "Bass/B.ovp", true },
+        { "Favorites.txt", false },
+        { "MidiMappings.xml", false },
+        { "notes.txt", false },
+        { "A.ovp.bak", false },
+        { "Folder.ovp", false },
+        { "Ghost.ovp", false },
         { "Upper.OVP", ! juce::File::areFileNamesCaseSensitive() },
     };
     for (const auto& c : cases)
@@ -243,7 +253,7 @@ TEST_F (PresetManagerTest, UserPresetNamesNeverLeaveThePresetsFolder)
 {
     const std::pair<const char*, const char*> accepted[] {
         { "Warm Pad", "Warm Pad.ovp" }, { "  Lead  ", "Lead.ovp" }, { "Pad, warm #2", "Pad, warm #2.ovp" },
-        { "Wow...", "Wow....ovp" }, { "a..b", "a..b.ovp" }, { "Rock: 80's", "Rock: 80's.ovp" },
+        { "Wow...", "Wow....ovp" },     { "a..b", "a..b.ovp" },     { "Rock: 80's", "Rock: 80's.ovp" },
     };
     for (const auto& [name, fileName] : accepted)
     {
@@ -252,8 +262,8 @@ TEST_F (PresetManagerTest, UserPresetNamesNeverLeaveThePresetsFolder)
         EXPECT_EQ (file.getParentDirectory(), folder) << name;
     }
 
-    for (const char* name : { "", "   ", ".", "..", "../Escape", "Sub/Name", "Sub\\Name", "/etc/passwd",
-                              "~", "~root", "~/Escape", "..\\..\\Escape", " .. " })
+    for (const char* name :
+         { "", "   ", ".", "..", "../Escape", "Sub/Name", "Sub\\Name", "/etc/passwd", "~", "~root", "~/Escape", "..\\..\\Escape", " .. " })
         EXPECT_EQ (presets().userPresetFileFor (name), juce::File()) << "[" << name << "]";
 }
 
@@ -356,13 +366,16 @@ TEST_F (FavoritesTest, StoredEntriesResolveOnlyInsideThePresetsFolder)
 {
     auto favorites = loadFavorites ("");
     const std::pair<const char*, const char*> inside[] {
-        { "A.ovp", "A.ovp" }, { "Bass/B.ovp", "Bass/B.ovp" }, { "Bass/../A.ovp", "A.ovp" }, { "./Pads/C.ovp", "Pads/C.ovp" },
+        { "A.ovp", "A.ovp" },
+        { "Bass/B.ovp", "Bass/B.ovp" },
+        { "Bass/../A.ovp", "A.ovp" },
+        { "./Pads/C.ovp", "Pads/C.ovp" },
     };
     for (const auto& [entry, path] : inside)
         EXPECT_EQ (favorites->resolveEntry (entry), folder.getChildFile (path)) << entry;
 
-    for (const char* entry : { "", ".", "..", "../x.ovp", "Bass/../../x.ovp", "../../../../../../etc/passwd",
-                               "/etc/passwd", "~/x.ovp", "~root/x.ovp", "~" })
+    for (const char* entry :
+         { "", ".", "..", "../x.ovp", "Bass/../../x.ovp", "../../../../../../etc/passwd", "/etc/passwd", "~/x.ovp", "~root/x.ovp", "~" })
         EXPECT_EQ (favorites->resolveEntry (entry), juce::File()) << "[" << entry << "]";
 }
 

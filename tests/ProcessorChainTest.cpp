@@ -189,7 +189,11 @@ TEST_F (ProcessorChainTest, ReportsItsFixedCharacteristics)
 TEST_F (ProcessorChainTest, AcceptsOnlyEqualMonoOrStereoLayouts)
 {
     using Set = juce::AudioChannelSet;
-    struct Case { Set input, output; bool accepted; };
+    struct Case
+    {
+        Set input, output;
+        bool accepted;
+    };
     const Case cases[] {
         { Set::mono(), Set::mono(), true },
         { Set::stereo(), Set::stereo(), true },
@@ -248,8 +252,8 @@ TEST_F (ProcessorChainTest, TrimsAreInDecibelsAndMeteringSeesTheTrimmedInput)
     setParameter (*processor, "mix", 0.0f);
     const auto input = noise (2, blockSize, 0.25f, 5);
 
-    const std::pair<float, float> trims[] { { 0.0f, 0.0f }, { 6.0f, 0.0f }, { 0.0f, -12.0f }, { -24.0f, 24.0f },
-                                            { 24.0f, -24.0f }, { 3.5f, -7.3f } };
+    const std::pair<float, float> trims[] { { 0.0f, 0.0f },    { 6.0f, 0.0f },    { 0.0f, -12.0f },
+                                            { -24.0f, 24.0f }, { 24.0f, -24.0f }, { 3.5f, -7.3f } };
     for (const auto& [inDb, outDb] : trims)
     {
         SCOPED_TRACE (juce::String (inDb) + " dB in, " + juce::String (outDb) + " dB out");
@@ -273,14 +277,12 @@ TEST_F (ProcessorChainTest, TrimsAreInDecibelsAndMeteringSeesTheTrimmedInput)
 
 TEST_F (ProcessorChainTest, FilteredPathSwitchesOnOnlyAbove21HzOrBelow19900Hz)
 {
-    struct Case { float highPass, lowPass; };
+    struct Case
+    {
+        float highPass, lowPass;
+    };
     const Case cases[] {
-        { 20.0f, 20000.0f },
-        { 21.0f, 19900.0f },
-        { 21.0f, 20000.0f },
-        { 22.0f, 20000.0f },
-        { 20.0f, 19890.0f },
-        { 300.0f, 8000.0f },
+        { 20.0f, 20000.0f }, { 21.0f, 19900.0f }, { 21.0f, 20000.0f }, { 22.0f, 20000.0f }, { 20.0f, 19890.0f }, { 300.0f, 8000.0f },
     };
 
     // A DC offset (only a working high-pass removes it) plus a 23 kHz tone (only a working low-pass
@@ -316,7 +318,7 @@ TEST_F (ProcessorChainTest, FilteredPathSwitchesOnOnlyAbove21HzOrBelow19900Hz)
             EXPECT_NEAR (mean, c.highPass > 21.0f ? 0.0 : offset, 0.01);
 
             const double w = std::tan (juce::MathConstants<double>::pi * toneFrequency / sampleRate)
-                           / std::tan (juce::MathConstants<double>::pi * c.lowPass / sampleRate);
+                / std::tan (juce::MathConstants<double>::pi * c.lowPass / sampleRate);
             EXPECT_NEAR (toneGain, c.lowPass < 19900.0f ? 1.0 / std::sqrt (1.0 + std::pow (w, 4.0)) : 1.0, 0.02);
         }
     }
@@ -367,19 +369,20 @@ TEST_F (ProcessorChainTest, WetPathFiltersAreSecondOrderButterworth)
     auto butterworth = [] (bool highPass, double f, double fc)
     {
         const double w = std::tan (juce::MathConstants<double>::pi * f / sampleRate)
-                       / std::tan (juce::MathConstants<double>::pi * fc / sampleRate);
+            / std::tan (juce::MathConstants<double>::pi * fc / sampleRate);
         const double w4 = std::pow (w, 4.0);
         return highPass ? w * w / std::sqrt (1.0 + w4) : 1.0 / std::sqrt (1.0 + w4);
     };
 
-    struct Case { float highPass, lowPass; double frequency; bool highPassMeasured; };
+    struct Case
+    {
+        float highPass, lowPass;
+        double frequency;
+        bool highPassMeasured;
+    };
     const Case cases[] {
-        { 200.0f, 20000.0f, 50.0, true },
-        { 200.0f, 20000.0f, 200.0, true },
-        { 200.0f, 20000.0f, 2000.0, true },
-        { 20.0f, 5000.0f, 10000.0, false },
-        { 20.0f, 5000.0f, 5000.0, false },
-        { 20.0f, 5000.0f, 500.0, false },
+        { 200.0f, 20000.0f, 50.0, true },   { 200.0f, 20000.0f, 200.0, true }, { 200.0f, 20000.0f, 2000.0, true },
+        { 20.0f, 5000.0f, 10000.0, false }, { 20.0f, 5000.0f, 5000.0, false }, { 20.0f, 5000.0f, 500.0, false },
     };
 
     for (const auto& c : cases)
@@ -404,9 +407,12 @@ TEST_F (ProcessorChainTest, OutputCompressorGainFollowsItsSettingsThenTheOutputT
 {
     // A constant level lets the peak detector settle exactly on it, so the gain is the static curve:
     // threshold -6 - 18a dB, ratio 1 + 7a, and the output trim applied after the compressor.
-    struct Case { float amount, inputDb, outputDb; };
-    const Case cases[] { { 100.0f, 0.0f, 0.0f }, { 50.0f, 0.0f, 0.0f }, { 25.0f, 0.0f, 0.0f },
-                         { 1.0f, 0.0f, 0.0f }, { 100.0f, 6.0f, -6.0f }, { 60.0f, -3.0f, 10.0f } };
+    struct Case
+    {
+        float amount, inputDb, outputDb;
+    };
+    const Case cases[] { { 100.0f, 0.0f, 0.0f }, { 50.0f, 0.0f, 0.0f },   { 25.0f, 0.0f, 0.0f },
+                         { 1.0f, 0.0f, 0.0f },   { 100.0f, 6.0f, -6.0f }, { 60.0f, -3.0f, 10.0f } };
 
     for (const auto& c : cases)
     {
@@ -480,7 +486,14 @@ TEST_F (ProcessorChainTest, MonoInMonoOutLeavesTheRightLevelsAtZero)
     EXPECT_NEAR (processor->outputLevelLeft.load(), peakOf (input, 0, lastBlock) * decibelsToGain (-6.0), 1.0e-5);
     EXPECT_EQ (processor->inputLevelRight.load(), 0.0f);
     EXPECT_EQ (processor->outputLevelRight.load(), 0.0f);
-    EXPECT_LT (maxDifference (output, [&] { auto expected (input); expected.applyGain ((float) decibelsToGain (-6.0)); return expected; }()), 1.0e-5f);
+    EXPECT_LT (maxDifference (output,
+                              [&]
+                              {
+                                  auto expected (input);
+                                  expected.applyGain ((float) decibelsToGain (-6.0));
+                                  return expected;
+                              }()),
+               1.0e-5f);
 }
 
 TEST_F (ProcessorChainTest, AnEmptyBlockZeroesAllFourLevels)
@@ -534,8 +547,10 @@ TEST_F (ProcessorChainTest, PublishesTheHostTempoAndPositionWithFallbacks)
         if (c.hasPosition)
         {
             playHead.position.emplace();
-            if (c.bpm) playHead.position->setBpm (*c.bpm);
-            if (c.ppq) playHead.position->setPpqPosition (*c.ppq);
+            if (c.bpm)
+                playHead.position->setBpm (*c.bpm);
+            if (c.ppq)
+                playHead.position->setPpqPosition (*c.ppq);
             playHead.position->setIsPlaying (true);
         }
         processor->setPlayHead (c.hasPlayHead ? &playHead : nullptr);
@@ -584,13 +599,21 @@ TEST_F (ProcessorChainTest, NormalProcessingNeitherAllocatesNorTouchesFiles)
         midi[(size_t) b].addEvent (juce::MidiMessage::pitchWheel (1, 9000), 300);
     }
 
-    struct Change { const char* id; float value; };
-    const Change changes[] { { "lpFilter", 6000.0f }, { "outputComp", 70.0f }, { "inputGain", 5.0f },
-                             { "outputGain", -4.0f }, { "mode", 1.0f }, { "mode", 2.0f }, { "tempo_sync", 0.0f },
-                             { "hpFilter", 120.0f }, { "lpFilter", 19000.0f }, { "bypass", 1.0f }, { "bypass", 0.0f },
-                             { "attack", 3.0f }, { "release", 900.0f }, { "feedback_depth", 20.0f },
-                             { "stereo_drift", 90.0f }, { "compressor_amount", 60.0f }, { "color", 0.0f },
-                             { "outputComp", 0.0f }, { "lpFilter", 20000.0f }, { "hpFilter", 20.0f } };
+    struct Change
+    {
+        const char* id;
+        float value;
+    };
+    const Change changes[] { { "lpFilter", 6000.0f },   { "outputComp", 70.0f },
+                             { "inputGain", 5.0f },     { "outputGain", -4.0f },
+                             { "mode", 1.0f },          { "mode", 2.0f },
+                             { "tempo_sync", 0.0f },    { "hpFilter", 120.0f },
+                             { "lpFilter", 19000.0f },  { "bypass", 1.0f },
+                             { "bypass", 0.0f },        { "attack", 3.0f },
+                             { "release", 900.0f },     { "feedback_depth", 20.0f },
+                             { "stereo_drift", 90.0f }, { "compressor_amount", 60.0f },
+                             { "color", 0.0f },         { "outputComp", 0.0f },
+                             { "lpFilter", 20000.0f },  { "hpFilter", 20.0f } };
     std::vector<juce::RangedAudioParameter*> changedParameters;
     for (const auto& change : changes)
         changedParameters.push_back (&parameter (*processor, change.id));
@@ -765,7 +788,10 @@ TEST_F (ProcessorChainTest, MonoInMonoOutRunsThePhaserLikeTheLeftChannel)
 // The envelope follower's coefficients come from the attack and release parameters: exp (-1 / (time x rate)).
 TEST_F (ProcessorChainTest, EnvelopeFollowerRisesWithAttackAndFallsWithRelease)
 {
-    struct Case { float attackMs, releaseMs; };
+    struct Case
+    {
+        float attackMs, releaseMs;
+    };
     for (const auto c : { Case { 1.0f, 500.0f }, Case { 300.0f, 10.0f } })
     {
         SCOPED_TRACE (juce::String (c.attackMs) + " ms / " + juce::String (c.releaseMs) + " ms");
@@ -800,7 +826,11 @@ TEST_F (ProcessorChainTest, EnvelopeFollowerRisesWithAttackAndFallsWithRelease)
 // A move of one step re-tunes a wet-path filter: the result equals a filter built for the new cut-off.
 TEST_F (ProcessorChainTest, WetPathFiltersRetuneOnTheirSmallestStep)
 {
-    struct Case { const char* id; float from, to; };
+    struct Case
+    {
+        const char* id;
+        float from, to;
+    };
     for (const auto c : { Case { "hpFilter", 100.0f, 101.0f }, Case { "lpFilter", 8000.0f, 8010.0f } })
     {
         SCOPED_TRACE (c.id);

@@ -28,10 +28,7 @@ inline juce::RangedAudioParameter& parameter (MiregliderAudioProcessor& processo
 }
 
 /** Sets a parameter in its own units, the way a host or an attachment would. */
-inline void setParameter (juce::RangedAudioParameter& p, float value)
-{
-    p.setValueNotifyingHost (p.convertTo0to1 (value));
-}
+inline void setParameter (juce::RangedAudioParameter& p, float value) { p.setValueNotifyingHost (p.convertTo0to1 (value)); }
 
 inline void setParameter (MiregliderAudioProcessor& processor, const juce::String& id, float value)
 {
@@ -85,10 +82,7 @@ protected:
 };
 
 /** Runs queued message-thread work (async updates, posted callbacks). */
-inline void pumpMessages (int milliseconds = 30)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
+inline void pumpMessages (int milliseconds = 30) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
 /** A play head that reports whatever the test sets. */
 class FakePlayHead : public juce::AudioPlayHead

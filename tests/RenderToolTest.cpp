@@ -201,8 +201,7 @@ TEST (RenderOptionParser, RefusesBadCommandLinesWithAClearMessage)
     {
         const auto result = RenderOptionParser::parse (c.arguments, juce::File ("/tmp"));
         EXPECT_TRUE (result.failed()) << c.arguments.joinIntoString (" ");
-        EXPECT_TRUE (result.error.contains (c.expectedInMessage))
-            << c.arguments.joinIntoString (" ") << " gave: " << result.error;
+        EXPECT_TRUE (result.error.contains (c.expectedInMessage)) << c.arguments.joinIntoString (" ") << " gave: " << result.error;
         EXPECT_FALSE (result.error.containsChar ('\n'));
     }
 }
@@ -357,8 +356,8 @@ TEST (RenderPlayHead, StoppedStaysAtZeroAndPlayingFollowsTheSamples)
         double expectedPpq;
     } cases[] = {
         { 120.0, 44100.0, 0, 0.0 },
-        { 120.0, 44100.0, 44100, 2.0 },      // one second at two beats per second
-        { 90.0, 48000.0, 24000, 0.75 },      // half a second at 1.5 beats per second
+        { 120.0, 44100.0, 44100, 2.0 }, // one second at two beats per second
+        { 90.0, 48000.0, 24000, 0.75 }, // half a second at 1.5 beats per second
         { 60.0, 96000.0, 96000 * 10, 10.0 },
     };
     for (const auto& c : cases)
@@ -379,11 +378,12 @@ TEST (RenderMidiTrack, HandsOutControlChangesAtTheirSampleOffsets)
 {
     ScratchFolder scratch;
     const auto file = scratch.file ("cc.mid");
-    writeMidiFile (file, { { 0.0, juce::MidiMessage::controllerEvent (1, 1, 10) },
-                           { 0.25, juce::MidiMessage::noteOn (1, 60, 0.5f) },
-                           { 0.5, juce::MidiMessage::controllerEvent (2, 7, 20) },
-                           { 0.5, juce::MidiMessage::noteOff (1, 60) },
-                           { 1.0, juce::MidiMessage::controllerEvent (1, 1, 30) } });
+    writeMidiFile (file,
+                   { { 0.0, juce::MidiMessage::controllerEvent (1, 1, 10) },
+                     { 0.25, juce::MidiMessage::noteOn (1, 60, 0.5f) },
+                     { 0.5, juce::MidiMessage::controllerEvent (2, 7, 20) },
+                     { 0.5, juce::MidiMessage::noteOff (1, 60) },
+                     { 1.0, juce::MidiMessage::controllerEvent (1, 1, 30) } });
 
     MidiControllerTrack track;
     juce::String error;
@@ -401,9 +401,7 @@ TEST (RenderMidiTrack, HandsOutControlChangesAtTheirSampleOffsets)
                                metadata.getMessage().getControllerValue());
     }
 
-    const std::vector<std::tuple<juce::int64, int, int, int>> expected {
-        { 0, 0, 1, 10 }, { 22016, 34, 7, 20 }, { 44032, 68, 1, 30 }
-    };
+    const std::vector<std::tuple<juce::int64, int, int, int>> expected { { 0, 0, 1, 10 }, { 22016, 34, 7, 20 }, { 44032, 68, 1, 30 } };
     EXPECT_EQ (seen, expected);
 }
 
@@ -560,8 +558,8 @@ class ProbeProcessor : public StubProcessor
 public:
     ProbeProcessor()
         : StubProcessor (BusesProperties()
-                              .withInput ("Input", juce::AudioChannelSet::stereo(), true)
-                              .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+                             .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                             .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
     {
     }
 
@@ -569,7 +567,7 @@ public:
     {
         const auto& output = layouts.getMainOutputChannelSet();
         return (output == juce::AudioChannelSet::mono() || output == juce::AudioChannelSet::stereo())
-               && layouts.getMainInputChannelSet() == output;
+            && layouts.getMainInputChannelSet() == output;
     }
 
     void prepareToPlay (double sampleRate, int samplesPerBlock) override
@@ -616,8 +614,8 @@ TEST (RenderOfflineRenderer, DrivesTheProcessorLikeAHost)
     ScratchFolder scratch;
     const auto input = noise (1, 1000, 0.5f, 7);
     writeWav (scratch.file ("in.wav"), input, 48000.0);
-    writeMidiFile (scratch.file ("cc.mid"), { { 0.015625, juce::MidiMessage::controllerEvent (1, 1, 64) },
-                                              { 0.5, juce::MidiMessage::controllerEvent (1, 1, 99) } });
+    writeMidiFile (scratch.file ("cc.mid"),
+                   { { 0.015625, juce::MidiMessage::controllerEvent (1, 1, 64) }, { 0.5, juce::MidiMessage::controllerEvent (1, 1, 99) } });
 
     ProbeProcessor probe;
     OfflineRenderer renderer (probe, { 300, 32, 120.0, true });
@@ -629,7 +627,9 @@ TEST (RenderOfflineRenderer, DrivesTheProcessorLikeAHost)
 
     std::vector<double> progress;
     OfflineRenderer::Summary summary;
-    ASSERT_TRUE (renderer.render (scratch.file ("out.wav"), &midi, [&progress] (double f) { progress.push_back (f); }, summary, error)) << error;
+    ASSERT_TRUE (renderer.render (
+        scratch.file ("out.wav"), &midi, [&progress] (double f) { progress.push_back (f); }, summary, error))
+        << error;
 
     EXPECT_EQ (probe.preparedRate, 48000.0);
     EXPECT_EQ (probe.preparedBlockSize, 300);
@@ -690,10 +690,7 @@ TEST (RenderOfflineRenderer, WithoutTempoThereIsNoPlayHeadAndAStoppedOneStaysAtZ
 class RenderToolBinary : public ::testing::Test
 {
 protected:
-    ProgramRun run (const juce::StringArray& arguments)
-    {
-        return runProgram (OVALMIST_RENDER_PATH, arguments, scratch.file ("home"));
-    }
+    ProgramRun run (const juce::StringArray& arguments) { return runProgram (OVALMIST_RENDER_PATH, arguments, scratch.file ("home")); }
 
     juce::String path (const juce::String& name) const { return scratch.file (name).getFullPathName(); }
 
@@ -851,9 +848,9 @@ TEST_F (RenderToolBinary, ListsTheNineteenParametersInOrder)
 TEST_F (RenderToolBinary, SavedStateRestoresTheSameValues)
 {
     writeWav (scratch.file ("in.wav"), noise (2, 3000, 0.5f, 9), 44100.0);
-    const auto first = run ({ "--set", "mix=37", "--set", "mode=Manual", "--set", "lpFilter=8000", "--set", "color=off",
-                              "--set", "sync_rate=1/2", "--set", "inputGain=-3.5", "--save-state", path ("first.ovp"),
-                              path ("in.wav"), path ("out.wav") });
+    const auto first = run ({ "--set", "mix=37", "--set", "mode=Manual", "--set", "lpFilter=8000", "--set", "color=off", "--set",
+                              "sync_rate=1/2", "--set", "inputGain=-3.5", "--save-state", path ("first.ovp"), path ("in.wav"),
+                              path ("out.wav") });
     ASSERT_EQ (first.exitCode, 0) << first.err;
 
     juce::MemoryBlock block;
@@ -863,14 +860,15 @@ TEST_F (RenderToolBinary, SavedStateRestoresTheSameValues)
 
     MiregliderAudioProcessor restored;
     restored.setStateInformation (block.getData(), (int) block.getSize());
-    const std::map<juce::String, float> expected { { "mix", 37.0f }, { "mode", 2.0f }, { "lpFilter", 8000.0f }, { "color", 0.0f },
-                                                   { "sync_rate", 1.0f }, { "inputGain", -3.5f }, { "feedback_depth", 81.0f } };
+    const std::map<juce::String, float> expected { { "mix", 37.0f },           { "mode", 2.0f },      { "lpFilter", 8000.0f },
+                                                   { "color", 0.0f },          { "sync_rate", 1.0f }, { "inputGain", -3.5f },
+                                                   { "feedback_depth", 81.0f } };
     for (const auto& [id, value] : expected)
         EXPECT_NEAR (rawValue (restored, id), value, 1.0e-4f) << id;
 
     // Loading it as a preset and saving again gives the same values; a later --set overrides the preset.
-    const auto second = run ({ "--preset", path ("first.ovp"), "--set", "mix=90", "--save-state", path ("second.ovp"),
-                               path ("in.wav"), path ("out.wav") });
+    const auto second = run (
+        { "--preset", path ("first.ovp"), "--set", "mix=90", "--save-state", path ("second.ovp"), path ("in.wav"), path ("out.wav") });
     ASSERT_EQ (second.exitCode, 0) << second.err;
     auto firstValues = valuesInStateFile (scratch.file ("first.ovp"));
     const auto secondValues = valuesInStateFile (scratch.file ("second.ovp"));
@@ -885,12 +883,13 @@ TEST_F (RenderToolBinary, MidiControlChangesMoveParametersAtTheirTimes)
 
     // Oscillator mode with tempo sync off: the modulation wheel drives lfo_frequency. The event at
     // 3 s lies after the end of the one-second input and must not be applied.
-    writeMidiFile (scratch.file ("wheel.mid"), { { 0.1, juce::MidiMessage::controllerEvent (1, 1, 0) },
-                                                 { 0.6, juce::MidiMessage::controllerEvent (1, 1, 127) },
-                                                 { 3.0, juce::MidiMessage::controllerEvent (1, 1, 0) } });
+    writeMidiFile (scratch.file ("wheel.mid"),
+                   { { 0.1, juce::MidiMessage::controllerEvent (1, 1, 0) },
+                     { 0.6, juce::MidiMessage::controllerEvent (1, 1, 127) },
+                     { 3.0, juce::MidiMessage::controllerEvent (1, 1, 0) } });
 
-    const auto withMidi = run ({ "--set", "tempo_sync=off", "--midi", path ("wheel.mid"), "--save-state", path ("midi.ovp"),
-                                 path ("in.wav"), path ("out.wav") });
+    const auto withMidi = run (
+        { "--set", "tempo_sync=off", "--midi", path ("wheel.mid"), "--save-state", path ("midi.ovp"), path ("in.wav"), path ("out.wav") });
     ASSERT_EQ (withMidi.exitCode, 0) << withMidi.err;
     EXPECT_NEAR (valuesInStateFile (scratch.file ("midi.ovp"))["lfo_frequency"], 5.0, 1.0e-6);
 
@@ -1029,8 +1028,8 @@ TEST (RenderCommandInProcess, ShowsProgressOnATerminalForLongInputsOnly)
     {
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
-        const int code = RenderCommand::run ({ scratch.file (input).getFullPathName(), scratch.file ("out.wav").getFullPathName() },
-                                             out, err, terminal);
+        const int code = RenderCommand::run ({ scratch.file (input).getFullPathName(), scratch.file ("out.wav").getFullPathName() }, out,
+                                             err, terminal);
         EXPECT_EQ (code, 0);
         std::rewind (err);
         std::string text;
@@ -1066,11 +1065,10 @@ TEST (RenderPresetListing, NumbersRowsAsThePresetMenuDoesWithCategoryAndPath)
     presets.favorites->toggleFavorite (folder.getChildFile ("Sweeps/Slow.ovp"));
 
     juce::StringArray expected;
-    for (const auto& [number, category, name, path] : { std::tuple { 0, "Favorites", "Slow", "Sweeps/Slow.ovp" },
-                                                         std::tuple { 1, "Lo-Fi", "Crushed", "Lo-Fi/Crushed.ovp" },
-                                                         std::tuple { 2, "Sweeps", "Fast", "Sweeps/Fast.ovp" },
-                                                         std::tuple { 3, "Sweeps", "Slow", "Sweeps/Slow.ovp" },
-                                                         std::tuple { 4, "User", "Mine", "Mine.ovp" } })
+    for (const auto& [number, category, name, path] :
+         { std::tuple { 0, "Favorites", "Slow", "Sweeps/Slow.ovp" }, std::tuple { 1, "Lo-Fi", "Crushed", "Lo-Fi/Crushed.ovp" },
+           std::tuple { 2, "Sweeps", "Fast", "Sweeps/Fast.ovp" }, std::tuple { 3, "Sweeps", "Slow", "Sweeps/Slow.ovp" },
+           std::tuple { 4, "User", "Mine", "Mine.ovp" } })
         expected.add (juce::String (number) + "\t" + category + "\t" + name + "\t" + folder.getChildFile (path).getFullPathName());
     EXPECT_EQ (PresetListing::describe (presets), expected);
     ovalmist::test::clearPresetsFolder();
@@ -1111,7 +1109,8 @@ TEST_F (RenderToolBinary, ListsThePresetsFolderAndTakesAListedPathAsPreset)
     EXPECT_EQ (lines[own], juce::String (own) + "\tZz Listing Check\tTagged\t" + mine.getFullPathName());
 
     writeWav (scratch.file ("in.wav"), noise (1, 4410, 0.5f, 5), 44100.0);
-    const auto rendered = run ({ "--preset", mine.getFullPathName(), "--save-state", path ("state.ovp"), path ("in.wav"), path ("out.wav") });
+    const auto rendered = run (
+        { "--preset", mine.getFullPathName(), "--save-state", path ("state.ovp"), path ("in.wav"), path ("out.wav") });
     ASSERT_EQ (rendered.exitCode, 0) << rendered.err;
     MiregliderAudioProcessor check;
     juce::MemoryBlock saved;

@@ -35,10 +35,7 @@ juce::uint32 readLittleEndian (const juce::MemoryBlock& block, size_t offset)
 class StateTest : public FreshProcessorTest
 {
 protected:
-    void restore (const juce::MemoryBlock& block)
-    {
-        processor->setStateInformation (block.getData(), (int) block.getSize());
-    }
+    void restore (const juce::MemoryBlock& block) { processor->setStateInformation (block.getData(), (int) block.getSize()); }
 
     // A parameter change recorded by the undo manager, as the editor's attachments would leave it.
     void makeUndoableChange (const juce::String& id, float value)
@@ -103,11 +100,25 @@ TEST_F (StateTest, BlockIsMagicLengthOneLineXmlAndATrailingZero)
 TEST_F (StateTest, BlockFromOneInstanceRestoresEverythingInAnother)
 {
     const std::pair<const char*, float> values[] {
-        { "bypass", 1.0f }, { "color", 0.0f }, { "mode", 2.0f }, { "tempo_sync", 0.0f }, { "lfo_frequency", 3.21f },
-        { "sync_rate", 5.0f }, { "attack", 12.3f }, { "release", 1234.5f }, { "phase_position", 12.3f },
-        { "feedback_depth", 33.0f }, { "feedback_hpf_cutoff", 777.0f }, { "mix", 61.0f }, { "stereo_drift", 7.0f },
-        { "compressor_amount", 88.0f }, { "inputGain", -7.5f }, { "outputGain", 3.3f }, { "hpFilter", 123.0f },
-        { "lpFilter", 9870.0f }, { "outputComp", 45.0f },
+        { "bypass", 1.0f },
+        { "color", 0.0f },
+        { "mode", 2.0f },
+        { "tempo_sync", 0.0f },
+        { "lfo_frequency", 3.21f },
+        { "sync_rate", 5.0f },
+        { "attack", 12.3f },
+        { "release", 1234.5f },
+        { "phase_position", 12.3f },
+        { "feedback_depth", 33.0f },
+        { "feedback_hpf_cutoff", 777.0f },
+        { "mix", 61.0f },
+        { "stereo_drift", 7.0f },
+        { "compressor_amount", 88.0f },
+        { "inputGain", -7.5f },
+        { "outputGain", 3.3f },
+        { "hpFilter", 123.0f },
+        { "lpFilter", 9870.0f },
+        { "outputComp", 45.0f },
     };
     for (const auto& [id, value] : values)
         setParameter (*processor, id, value);
@@ -128,7 +139,8 @@ TEST_F (StateTest, BlockFromOneInstanceRestoresEverythingInAnother)
 
 TEST_F (StateTest, MalformedBlocksChangeNothingAndKeepTheUndoHistory)
 {
-    const auto validText = juce::String ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Parameters><PARAM id=\"mix\" value=\"3\"/></Parameters>");
+    const auto validText = juce::String (
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Parameters><PARAM id=\"mix\" value=\"3\"/></Parameters>");
     const auto valid = blockWithText (validText);
 
     auto wrongMagic = valid;
@@ -145,7 +157,11 @@ TEST_F (StateTest, MalformedBlocksChangeNothingAndKeepTheUndoHistory)
         garbage.append (&byte, 1);
     }
 
-    struct Case { const char* name; juce::MemoryBlock block; };
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock block;
+    };
     const Case cases[] {
         { "empty", {} },
         { "eight bytes", juce::MemoryBlock (valid.getData(), 8) },
@@ -188,8 +204,8 @@ TEST_F (StateTest, RootNameIsComparedIgnoringCase)
         SetUp();
         makeUndoableChange ("mix", 37.0f);
 
-        restore (blockWithText (juce::String ("<") + root + " Current_Selected_Preset=\"Lower\">"
-                                + "<PARAM id=\"mix\" value=\"12\"/></" + root + ">"));
+        restore (blockWithText (juce::String ("<") + root + " Current_Selected_Preset=\"Lower\">" + "<PARAM id=\"mix\" value=\"12\"/></"
+                                + root + ">"));
 
         EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), 12.0f);
         EXPECT_EQ (processor->presetManager.getCurrentPresetName(), juce::String ("Lower"));
@@ -206,8 +222,9 @@ TEST_F (StateTest, TextIsReadUpToTheStoredLengthOnly)
 
 TEST_F (StateTest, PartialBlockChangesOnlyWhatItListsAndReplacesTheRootProperties)
 {
-    const std::pair<const char*, float> earlier[] { { "mix", 30.0f }, { "attack", 10.0f }, { "hpFilter", 100.0f },
-                                                    { "feedback_depth", 10.0f }, { "mode", 2.0f }, { "bypass", 1.0f } };
+    const std::pair<const char*, float> earlier[] { { "mix", 30.0f },       { "attack", 10.0f },
+                                                    { "hpFilter", 100.0f }, { "feedback_depth", 10.0f },
+                                                    { "mode", 2.0f },       { "bypass", 1.0f } };
     for (const auto& [id, value] : earlier)
         setParameter (*processor, id, value);
     processor->presetManager.setCurrentPreset ("Before", true);

@@ -53,7 +53,8 @@ bool dialogFocused()
 {
     auto* dialog = openDialog();
     // The name field takes the focus a moment after the window appears; keys typed before then are lost.
-    return dialog != nullptr && (dialog->textInput.isVisible() ? dialog->textInput.hasKeyboardFocus (false) : dialog->hasKeyboardFocus (true));
+    return dialog != nullptr
+        && (dialog->textInput.isVisible() ? dialog->textInput.hasKeyboardFocus (false) : dialog->hasKeyboardFocus (true));
 }
 
 /** Runs the dialog for `config` over a host window while `steps` act on it; a dialog still open after
@@ -63,12 +64,13 @@ DialogResult runWith (const DialogConfig& config, std::vector<std::function<void
     HostWindow host;
     std::vector<std::function<void()>> actions;
     for (auto& step : steps)
-        actions.push_back ([step]
-                           {
-                               auto* dialog = openDialog();
-                               ASSERT_NE (dialog, nullptr) << "no dialog on the desktop";
-                               step (*dialog);
-                           });
+        actions.push_back (
+            [step]
+            {
+                auto* dialog = openDialog();
+                ASSERT_NE (dialog, nullptr) << "no dialog on the desktop";
+                step (*dialog);
+            });
 
     Script script (std::move (actions));
     script.ready = dialogFocused;
@@ -93,8 +95,13 @@ struct Geometry
 Geometry geometryOf (ModernStyledDialog& d)
 {
     auto visibleBounds = [] (juce::Component* c) { return c != nullptr && c->isVisible() ? c->getBounds() : juce::Rectangle<int>(); };
-    return { d.getBounds(), visibleBounds (&d.inputCaption), visibleBounds (&d.textInput), visibleBounds (&d.confirmButton),
-             visibleBounds (&d.cancelButton), visibleBounds (d.icon.get()), visibleBounds (&d.messageLabel) };
+    return { d.getBounds(),
+             visibleBounds (&d.inputCaption),
+             visibleBounds (&d.textInput),
+             visibleBounds (&d.confirmButton),
+             visibleBounds (&d.cancelButton),
+             visibleBounds (d.icon.get()),
+             visibleBounds (&d.messageLabel) };
 }
 } // namespace
 
@@ -114,20 +121,22 @@ TEST (StyledDialog, LaysOutEachConfigurationAsSpecifiedAndClosesOnEscape)
     };
 
     const Case cases[] = {
-        { "save", saveConfig(),
+        { "save",
+          saveConfig(),
           { { 0, 0, 380, 260 }, { 30, 55, 320, 25 }, { 30, 85, 320, 35 }, { 200, 205, 140, 35 }, { 40, 205, 140, 35 }, {}, {} } },
-        { "overwrite", overwriteConfig(),
+        { "overwrite",
+          overwriteConfig(),
           { { 0, 0, 380, 230 }, {}, {}, { 200, 175, 140, 35 }, { 40, 175, 140, 35 }, { 165, 65, 50, 50 }, { 30, 105, 320, 40 } } },
-        { "one button", single,
-          { { 0, 0, 380, 230 }, {}, {}, { 120, 175, 140, 35 }, {}, { 165, 65, 50, 50 }, { 30, 105, 320, 40 } } },
+        { "one button", single, { { 0, 0, 380, 230 }, {}, {}, { 120, 175, 140, 35 }, {}, { 165, 65, 50, 50 }, { 30, 105, 320, 40 } } },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
         Geometry seen;
-        const auto result = runWith (c.config, { [&] (ModernStyledDialog& d) { seen = geometryOf (d); },
-                                                 [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); } });
+        const auto result = runWith (c.config,
+                                     { [&] (ModernStyledDialog& d) { seen = geometryOf (d); },
+                                       [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); } });
 
         EXPECT_EQ (seen.dialog, c.expected.dialog);
         EXPECT_EQ (seen.caption, c.expected.caption);
@@ -145,13 +154,14 @@ TEST (StyledDialog, SaveDialogOpensWithTheNameSelectedAndFocused)
 {
     juce::String text, selected;
     bool fieldFocused = false;
-    runWith (saveConfig(), { [&] (ModernStyledDialog& d)
-                             {
-                                 text = d.textInput.getText();
-                                 selected = d.textInput.getHighlightedText();
-                                 fieldFocused = d.textInput.hasKeyboardFocus (true);
-                             },
-                             [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); } });
+    runWith (saveConfig(),
+             { [&] (ModernStyledDialog& d)
+               {
+                   text = d.textInput.getText();
+                   selected = d.textInput.getHighlightedText();
+                   fieldFocused = d.textInput.hasKeyboardFocus (true);
+               },
+               [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); } });
 
     EXPECT_EQ (text, juce::String ("New Preset"));
     EXPECT_EQ (selected, juce::String ("New Preset"));
@@ -160,13 +170,15 @@ TEST (StyledDialog, SaveDialogOpensWithTheNameSelectedAndFocused)
 
 TEST (StyledDialog, ReturnConfirmsTheTypedTextAndEscapeOrCloseCancel)
 {
-    const auto typed = runWith (saveConfig(), { [] (ModernStyledDialog& d) { typeText (d, "Glass Pad"); },
-                                                [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::returnKey)); } });
+    const auto typed = runWith (saveConfig(),
+                                { [] (ModernStyledDialog& d) { typeText (d, "Glass Pad"); },
+                                  [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::returnKey)); } });
     EXPECT_TRUE (typed.confirmed);
     EXPECT_EQ (typed.text, juce::String ("Glass Pad"));
 
-    const auto escaped = runWith (saveConfig(), { [] (ModernStyledDialog& d) { typeText (d, "Dropped"); },
-                                                  [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); } });
+    const auto escaped = runWith (saveConfig(),
+                                  { [] (ModernStyledDialog& d) { typeText (d, "Dropped"); },
+                                    [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); } });
     EXPECT_FALSE (escaped.confirmed);
     EXPECT_TRUE (escaped.text.isEmpty());
 
@@ -177,12 +189,14 @@ TEST (StyledDialog, ReturnConfirmsTheTypedTextAndEscapeOrCloseCancel)
     EXPECT_TRUE (replaced.confirmed);
     EXPECT_TRUE (replaced.text.isEmpty());
 
-    const auto returned = runWith (overwriteConfig(), { [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::returnKey)); } });
+    const auto returned = runWith (overwriteConfig(),
+                                   { [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::returnKey)); } });
     EXPECT_TRUE (returned.confirmed);
 
     auto single = overwriteConfig();
     single.cancelText = {};
-    const auto escapedAlone = runWith (single, { [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); } });
+    const auto escapedAlone = runWith (single,
+                                       { [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); } });
     EXPECT_FALSE (escapedAlone.confirmed) << "without a secondary button Escape closes through the cross";
 
     const auto cancelled = runWith (overwriteConfig(), { [] (ModernStyledDialog& d) { clickCentre (d.cancelButton); } });
@@ -192,15 +206,16 @@ TEST (StyledDialog, ReturnConfirmsTheTypedTextAndEscapeOrCloseCancel)
 TEST (StyledDialog, ReturnIsIgnoredWhileTheFieldIsEmptyButTheMouseCanStillConfirm)
 {
     bool stillOpen = false;
-    const auto result = runWith (saveConfig(), {
-                                                   [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::backspaceKey)); },
-                                                   [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::returnKey)); },
-                                                   [&] (ModernStyledDialog& d)
-                                                   {
-                                                       stillOpen = d.isShowing();
-                                                       clickCentre (d.confirmButton);
-                                                   },
-                                               });
+    const auto result = runWith (saveConfig(),
+                                 {
+                                     [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::backspaceKey)); },
+                                     [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::returnKey)); },
+                                     [&] (ModernStyledDialog& d)
+                                     {
+                                         stillOpen = d.isShowing();
+                                         clickCentre (d.confirmButton);
+                                     },
+                                 });
     EXPECT_TRUE (stillOpen);
     EXPECT_TRUE (result.confirmed);
     EXPECT_TRUE (result.text.isEmpty());
@@ -209,34 +224,36 @@ TEST (StyledDialog, ReturnIsIgnoredWhileTheFieldIsEmptyButTheMouseCanStillConfir
 TEST (StyledDialog, ARefusedNameStaysInTheOpenDialogWithItsReasonUntilCorrected)
 {
     auto config = saveConfig();
-    config.refuseText = [] (const juce::String& text) { return text.contains ("/") ? juce::String ("No slashes, please.") : juce::String(); };
+    config.refuseText = [] (const juce::String& text)
+    { return text.contains ("/") ? juce::String ("No slashes, please.") : juce::String(); };
 
     bool openAfterRefusal = false, reasonShown = false, reasonGoneAfterEdit = true;
     juce::String keptText, reason;
 
-    const auto result = runWith (config, {
-                                             [] (ModernStyledDialog& d) { typeText (d, "../etc/evil"); },
-                                             [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::returnKey)); },
-                                             [&] (ModernStyledDialog& d)
-                                             {
-                                                 openAfterRefusal = d.isShowing();
-                                                 keptText = d.textInput.getText();
-                                                 reasonShown = d.refusalLabel.isVisible();
-                                                 reason = d.refusalLabel.getText();
-                                                 clickCentre (d.confirmButton); // the mouse is refused the same way
-                                             },
-                                             [&] (ModernStyledDialog& d)
-                                             {
-                                                 reasonShown = reasonShown && d.isShowing() && d.refusalLabel.isVisible();
-                                                 d.textInput.selectAll();
-                                                 typeText (d, "Evil");
-                                             },
-                                             [&] (ModernStyledDialog& d)
-                                             {
-                                                 reasonGoneAfterEdit = ! d.refusalLabel.isVisible();
-                                                 pressKey (d, juce::KeyPress (juce::KeyPress::returnKey));
-                                             },
-                                         });
+    const auto result = runWith (config,
+                                 {
+                                     [] (ModernStyledDialog& d) { typeText (d, "../etc/evil"); },
+                                     [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::returnKey)); },
+                                     [&] (ModernStyledDialog& d)
+                                     {
+                                         openAfterRefusal = d.isShowing();
+                                         keptText = d.textInput.getText();
+                                         reasonShown = d.refusalLabel.isVisible();
+                                         reason = d.refusalLabel.getText();
+                                         clickCentre (d.confirmButton); // the mouse is refused the same way
+                                     },
+                                     [&] (ModernStyledDialog& d)
+                                     {
+                                         reasonShown = reasonShown && d.isShowing() && d.refusalLabel.isVisible();
+                                         d.textInput.selectAll();
+                                         typeText (d, "Evil");
+                                     },
+                                     [&] (ModernStyledDialog& d)
+                                     {
+                                         reasonGoneAfterEdit = ! d.refusalLabel.isVisible();
+                                         pressKey (d, juce::KeyPress (juce::KeyPress::returnKey));
+                                     },
+                                 });
 
     EXPECT_TRUE (openAfterRefusal);
     EXPECT_EQ (keptText, juce::String ("../etc/evil"));
@@ -251,25 +268,26 @@ TEST (StyledDialog, DraggingTheHeaderMovesTheWindowAndTheBodyDoesNot)
 {
     juce::Point<int> start, afterBodyDrag, afterHeaderDrag, afterCloseAreaDrag;
 
-    runWith (overwriteConfig(), {
-                                    [&] (ModernStyledDialog& d)
-                                    {
-                                        start = d.getScreenPosition();
-                                        drag (d, { 150, 150 }, { 190, 180 });
-                                        afterBodyDrag = d.getScreenPosition();
-                                    },
-                                    [&] (ModernStyledDialog& d)
-                                    {
-                                        drag (d, { 350, 20 }, { 300, 60 }); // the close button's corner
-                                        afterCloseAreaDrag = d.getScreenPosition();
-                                    },
-                                    [&] (ModernStyledDialog& d)
-                                    {
-                                        drag (d, { 100, 20 }, { 140, 50 });
-                                        afterHeaderDrag = d.getScreenPosition();
-                                    },
-                                    [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); },
-                                });
+    runWith (overwriteConfig(),
+             {
+                 [&] (ModernStyledDialog& d)
+                 {
+                     start = d.getScreenPosition();
+                     drag (d, { 150, 150 }, { 190, 180 });
+                     afterBodyDrag = d.getScreenPosition();
+                 },
+                 [&] (ModernStyledDialog& d)
+                 {
+                     drag (d, { 350, 20 }, { 300, 60 }); // the close button's corner
+                     afterCloseAreaDrag = d.getScreenPosition();
+                 },
+                 [&] (ModernStyledDialog& d)
+                 {
+                     drag (d, { 100, 20 }, { 140, 50 });
+                     afterHeaderDrag = d.getScreenPosition();
+                 },
+                 [] (ModernStyledDialog& d) { pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); },
+             });
 
     EXPECT_EQ (afterBodyDrag, start);
     EXPECT_EQ (afterCloseAreaDrag, start);
@@ -363,13 +381,13 @@ TEST (StyledDialog, PaintsTheDarkBodyHeaderAndButtonOutlines)
     ASSERT_EQ (dialog.getBounds(), juce::Rectangle<int> (0, 0, 380, 230));
     const auto image = widgettest::snapshot (dialog);
 
-    EXPECT_TRUE (widgettest::near (image.getPixelAt (20, 20), juce::Colour (0xff383838)));   // header
-    EXPECT_TRUE (widgettest::near (image.getPixelAt (20, 45), juce::Colour (0xff1a1a1a)));   // header's lower line
-    EXPECT_TRUE (widgettest::near (image.getPixelAt (20, 120), juce::Colour (0xff1c1c1c)));  // body
-    EXPECT_TRUE (widgettest::near (image.getPixelAt (0, 120), juce::Colour (0xff0e0e0e), 12)); // border
-    EXPECT_TRUE (widgettest::near (image.getPixelAt (190, 90), juce::Colour (0xfff0f0f0), 40)); // the cross icon's centre
-    EXPECT_TRUE (widgettest::near (image.getPixelAt (178, 90), juce::Colour (0xff1a1a1a)));  // its dark disc
-    EXPECT_TRUE (widgettest::near (image.getPixelAt (40 + 70, 175), juce::Colour (0xffb0b0b0), 40)); // button outline
+    EXPECT_TRUE (widgettest::near (image.getPixelAt (20, 20), juce::Colour (0xff383838)));            // header
+    EXPECT_TRUE (widgettest::near (image.getPixelAt (20, 45), juce::Colour (0xff1a1a1a)));            // header's lower line
+    EXPECT_TRUE (widgettest::near (image.getPixelAt (20, 120), juce::Colour (0xff1c1c1c)));           // body
+    EXPECT_TRUE (widgettest::near (image.getPixelAt (0, 120), juce::Colour (0xff0e0e0e), 12));        // border
+    EXPECT_TRUE (widgettest::near (image.getPixelAt (190, 90), juce::Colour (0xfff0f0f0), 40));       // the cross icon's centre
+    EXPECT_TRUE (widgettest::near (image.getPixelAt (178, 90), juce::Colour (0xff1a1a1a)));           // its dark disc
+    EXPECT_TRUE (widgettest::near (image.getPixelAt (40 + 70, 175), juce::Colour (0xffb0b0b0), 40));  // button outline
     EXPECT_TRUE (widgettest::near (image.getPixelAt (40 + 20, 175 + 17), juce::Colour (0xff1c1c1c))); // unlit button face
 }
 
@@ -386,9 +404,9 @@ TEST (StyledDialog, ActionButtonsFillLightUnderThePointerAndDarkenTheirText)
         juce::Colour face;
     };
 
-    for (const auto& c : { Case { juce::Button::buttonNormal, juce::Colour (0xff202020) },
-                           Case { juce::Button::buttonOver, juce::Colour (0xfff0f0f0) },
-                           Case { juce::Button::buttonDown, juce::Colour (0xffe0e0e0) } })
+    for (const auto& c :
+         { Case { juce::Button::buttonNormal, juce::Colour (0xff202020) }, Case { juce::Button::buttonOver, juce::Colour (0xfff0f0f0) },
+           Case { juce::Button::buttonDown, juce::Colour (0xffe0e0e0) } })
     {
         button.setState (c.state);
         juce::Image image (juce::Image::ARGB, 140, 35, true);

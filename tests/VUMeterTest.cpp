@@ -17,15 +17,9 @@ juce::Colour segmentColour (const juce::Image& image, int segment)
     return image.getPixelAt (24, 398 - 18 * segment - 2 * (segment - 1) + 9);
 }
 
-juce::Colour dimmed (juce::Colour base, juce::uint8 alpha)
-{
-    return background.overlaidWith (base.withAlpha (alpha));
-}
+juce::Colour dimmed (juce::Colour base, juce::uint8 alpha) { return background.overlaidWith (base.withAlpha (alpha)); }
 
-juce::Colour baseColourOf (int segment)
-{
-    return segment <= 12 ? green : segment <= 16 ? orange : red;
-}
+juce::Colour baseColourOf (int segment) { return segment <= 12 ? green : segment <= 16 ? orange : red; }
 
 TEST (VUMeter, LitSegmentsFollowTheDisplayLevel)
 {
@@ -35,8 +29,8 @@ TEST (VUMeter, LitSegmentsFollowTheDisplayLevel)
         int lit;
     };
 
-    for (const auto& c : { Case { 0.0f, 0 }, Case { 0.024f, 0 }, Case { 0.026f, 1 }, Case { 0.6f, 12 },
-                           Case { 0.774f, 15 }, Case { 1.0f, 20 } })
+    for (const auto& c :
+         { Case { 0.0f, 0 }, Case { 0.024f, 0 }, Case { 0.026f, 1 }, Case { 0.6f, 12 }, Case { 0.774f, 15 }, Case { 1.0f, 20 } })
     {
         VUMeter meter;
         meter.setSize (48, 398);
@@ -60,8 +54,8 @@ TEST (VUMeter, SegmentsFillTheHeightWithTwoPixelGapsAndMargins)
     meter.displayLevel = 1.0f;
     const auto image = snapshot (meter);
 
-    EXPECT_TRUE (near (image.getPixelAt (24, 397), green, 0));   // segment 1 ends at the bottom edge
-    EXPECT_TRUE (near (image.getPixelAt (24, 0), red, 0));       // segment 20 starts at the top edge
+    EXPECT_TRUE (near (image.getPixelAt (24, 397), green, 0));      // segment 1 ends at the bottom edge
+    EXPECT_TRUE (near (image.getPixelAt (24, 0), red, 0));          // segment 20 starts at the top edge
     EXPECT_TRUE (near (image.getPixelAt (24, 378), background, 0)); // the gap above segment 1
     EXPECT_TRUE (near (image.getPixelAt (1, 200), background, 0));
     EXPECT_TRUE (near (image.getPixelAt (2, 390), green, 0));

@@ -31,9 +31,8 @@ inline juce::MouseEvent mouseEvent (juce::Component& target, juce::Point<float> 
                                     juce::Point<float> pressPosition = {}, bool dragged = false)
 {
     const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods,
-                             juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f,
-                             &target, &target, now, dragged ? pressPosition : position, now, 1, dragged);
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods, juce::MouseInputSource::defaultPressure,
+                             0.0f, 0.0f, 0.0f, 0.0f, &target, &target, now, dragged ? pressPosition : position, now, 1, dragged);
 }
 
 inline juce::MouseEvent press (juce::Component& target, float x, float y,
@@ -47,10 +46,7 @@ inline juce::MouseEvent dragTo (juce::Component& target, juce::Point<float> from
     return mouseEvent (target, { x, y }, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), from, true);
 }
 
-inline juce::Image snapshot (juce::Component& c)
-{
-    return c.createComponentSnapshot (c.getLocalBounds(), true, 1.0f);
-}
+inline juce::Image snapshot (juce::Component& c) { return c.createComponentSnapshot (c.getLocalBounds(), true, 1.0f); }
 
 /** True when every channel, alpha included, is within `tolerance` of the expected colour. */
 inline bool near (juce::Colour actual, juce::Colour expected, int tolerance = 3)

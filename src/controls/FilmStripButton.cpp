@@ -43,10 +43,7 @@ void FilmStripButton::mouseDown (const juce::MouseEvent&)
         onStateChange (currentIndex);
 }
 
-bool FilmStripButton::hasDrawableStrip() const noexcept
-{
-    return filmStrip.isValid() && frameWidth > 0 && frameHeight > 0;
-}
+bool FilmStripButton::hasDrawableStrip() const noexcept { return filmStrip.isValid() && frameWidth > 0 && frameHeight > 0; }
 
 bool FilmStripButton::drawFrameInto (juce::Graphics& g, juce::Rectangle<int> area) const
 {

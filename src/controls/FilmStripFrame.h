@@ -10,6 +10,5 @@ juce::Rectangle<int> fitCentred (int frameWidth, int frameHeight, juce::Rectangl
 
 /** Draws frame `index` of a strip whose frames are stacked vertically (frame 0 on top), fitted into
     `area` as fitCentred places it. */
-void draw (juce::Graphics& g, const juce::Image& strip, int frameWidth, int frameHeight, int index,
-           juce::Rectangle<int> area);
+void draw (juce::Graphics& g, const juce::Image& strip, int frameWidth, int frameHeight, int index, juce::Rectangle<int> area);
 } // namespace saltmeadow::FilmStripFrame

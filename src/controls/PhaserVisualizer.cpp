@@ -24,20 +24,11 @@ constexpr bool is (int mode, SweepSource source) noexcept { return mode == (int)
 constexpr float shortestEnvelopeMs = Range::releaseMs.start;
 constexpr float longestEnvelopeMs = Range::attackMs.end + Range::releaseMs.end;
 
-juce::Colour withAlphaLimited (juce::Colour colour, float alpha)
-{
-    return colour.withAlpha (juce::jlimit (0.0f, 1.0f, alpha));
-}
+juce::Colour withAlphaLimited (juce::Colour colour, float alpha) { return colour.withAlpha (juce::jlimit (0.0f, 1.0f, alpha)); }
 
-juce::Font boldFont (float height)
-{
-    return juce::Font (height, juce::Font::bold);
-}
+juce::Font boldFont (float height) { return juce::Font (height, juce::Font::bold); }
 
-juce::Rectangle<int> truncatedRect (float x, float y, float w, float h)
-{
-    return { (int) x, (int) y, (int) w, (int) h };
-}
+juce::Rectangle<int> truncatedRect (float x, float y, float w, float h) { return { (int) x, (int) y, (int) w, (int) h }; }
 } // namespace
 
 PhaserVisualizer::PhaserVisualizer()
@@ -67,10 +58,7 @@ PhaserVisualizer::PhaserVisualizer()
     startTimer (16);
 }
 
-PhaserVisualizer::~PhaserVisualizer()
-{
-    stopTimer();
-}
+PhaserVisualizer::~PhaserVisualizer() { stopTimer(); }
 
 void PhaserVisualizer::setControlValues (const ControlValues& v)
 {
@@ -163,7 +151,7 @@ juce::Colour PhaserVisualizer::getModeColour() const noexcept
     switch (mode)
     {
         case (int) SweepSource::envelope: return juce::Colour (0xff00cc66);
-        case (int) SweepSource::manual:   return juce::Colour (0xff3399ff);
+        case (int) SweepSource::manual: return juce::Colour (0xff3399ff);
         default: return juce::Colour (0xffff6b00);
     }
 }
@@ -289,8 +277,8 @@ void PhaserVisualizer::drawWaves (juce::Graphics& g, float width, float height, 
             auto y = std::sin (phi) * waveAmplitude + centreY + verticalOffset;
 
             if (followsTempo)
-                y += waveAmplitude * (0.3f * sweepPosition * std::sin (2.0f * phi)
-                                      + 0.15f * (1.0f - sweepPosition) * std::sin (3.0f * phi));
+                y += waveAmplitude
+                    * (0.3f * sweepPosition * std::sin (2.0f * phi) + 0.15f * (1.0f - sweepPosition) * std::sin (3.0f * phi));
 
             return y;
         };
@@ -363,8 +351,7 @@ void PhaserVisualizer::drawModeAndBPMDisplay (juce::Graphics& g, float width, ju
 
     g.setFont (boldFont (11.0f * s));
     g.setColour (colour.withAlpha ((juce::uint8) 0xd9));
-    g.drawText (getModeLabelText(), truncatedRect (s, -2.0f * s, 150.0f * s, 16.0f * s),
-                juce::Justification::centredLeft, false);
+    g.drawText (getModeLabelText(), truncatedRect (s, -2.0f * s, 150.0f * s, 16.0f * s), juce::Justification::centredLeft, false);
 
     if (showTempo && ! is (mode, SweepSource::envelope))
     {

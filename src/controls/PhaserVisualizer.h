@@ -9,8 +9,7 @@ namespace saltmeadow
     label, tempo and beat indicator, an attack/release icon and the vowel letters. It does not analyse
     audio; its owner copies the current settings into the public fields (or through `setControlValues`)
     and the display animates itself at 60 Hz. */
-class PhaserVisualizer : public juce::Component,
-                         private juce::Timer
+class PhaserVisualizer : public juce::Component, private juce::Timer
 {
 public:
     struct Particle
@@ -22,10 +21,10 @@ public:
     /** Raw control values from which the display fields are derived; defaults are the sound's defaults. */
     struct ControlValues
     {
-        int modeIndex = 0;                 // position of the MODE switch
-        float tempoSync = 1.0f;            // synced above 0.5
+        int modeIndex = 0;      // position of the MODE switch
+        float tempoSync = 1.0f; // synced above 0.5
         float lfoFrequencyHz = 0.2f;
-        float syncRate = 3.0f;             // index 0 … 6
+        float syncRate = 3.0f; // index 0 … 6
         float feedbackHpfCutoffHz = 10.0f;
         float attackMs = 98.5f;
         float releaseMs = 14.4f;
@@ -33,11 +32,11 @@ public:
         float feedbackDepthPercent = 81.0f;
         float stereoDriftPercent = 50.0f;
         float compressorAmountPercent = 0.0f;
-        int currentVowel = 0;              // published by the sweep engine
+        int currentVowel = 0; // published by the sweep engine
         int nextVowel = 1;
         float vowelWeight = 1.0f;
         float sweepPosition = 0.5f;
-        double bpm = 120.0;                // host tempo and position
+        double bpm = 120.0; // host tempo and position
         double ppqPosition = 0.0;
     };
 

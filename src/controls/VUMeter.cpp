@@ -2,15 +2,9 @@
 
 namespace saltmeadow
 {
-VUMeter::VUMeter()
-{
-    startTimer (16);
-}
+VUMeter::VUMeter() { startTimer (16); }
 
-VUMeter::~VUMeter()
-{
-    stopTimer();
-}
+VUMeter::~VUMeter() { stopTimer(); }
 
 void VUMeter::setLevel (float newLevel)
 {
@@ -45,10 +39,7 @@ void VUMeter::timerCallback()
     repaint();
 }
 
-int VUMeter::getLitSegments() const noexcept
-{
-    return (int) (displayLevel * (float) numSegments + 0.5f);
-}
+int VUMeter::getLitSegments() const noexcept { return (int) (displayLevel * (float) numSegments + 0.5f); }
 
 int VUMeter::getPeakSegment() const noexcept
 {
@@ -76,7 +67,7 @@ void VUMeter::paint (juce::Graphics& g)
     {
         const auto position = (float) (i - 1) / (float) numSegments;
         const auto base = position < 0.6f ? juce::Colour (0xff00cc66)
-                        : position < 0.8f ? juce::Colour (0xffff6b00)
+            : position < 0.8f             ? juce::Colour (0xffff6b00)
                                           : juce::Colour (0xffff3333);
 
         if (i - 1 < lit)

@@ -6,8 +6,7 @@ namespace saltmeadow
 {
 /** A vertical 20-segment level bar (linear amplitude, full scale 1.0) with a falling peak marker.
     The owner feeds it through `setLevel` on every tick of its own timer; the meter smooths the bar at 60 Hz. */
-class VUMeter : public juce::Component,
-                private juce::Timer
+class VUMeter : public juce::Component, private juce::Timer
 {
 public:
     static constexpr int numSegments = 20;

@@ -21,10 +21,7 @@ public:
             setAlpha (0.0f);
         }
 
-        void paint (juce::Graphics& g) override
-        {
-            ValuePopupStyle::paint (g, getLocalBounds(), owner.getTextFromValue (owner.getValue()));
-        }
+        void paint (juce::Graphics& g) override { ValuePopupStyle::paint (g, getLocalBounds(), owner.getTextFromValue (owner.getValue())); }
 
     private:
         ValuePopupSlider& owner;
@@ -79,8 +76,8 @@ public:
         host.addAndMakeVisible (*popup);
 
         const auto controlBounds = host.getLocalArea (this, this->getLocalBounds());
-        popup->setBounds (ValuePopupStyle::placeAbove (controlBounds, host.getWidth(), placement.width,
-                                                       placement.height, placement.leftThreshold));
+        popup->setBounds (
+            ValuePopupStyle::placeAbove (controlBounds, host.getWidth(), placement.width, placement.height, placement.leftThreshold));
         ValuePopupStyle::fadeIn (popupAnimator, *popup);
     }
 
@@ -95,11 +92,12 @@ public:
         juce::Component::SafePointer<ValuePopupSlider> self (this);
         juce::Component::SafePointer<juce::Component> hidden (popup.get());
 
-        juce::Timer::callAfterDelay (ValuePopupStyle::removalDelayMs, [self, hidden]
-        {
-            if (self != nullptr && self->popup != nullptr && self->popup.get() == hidden.getComponent())
-                self->popup.reset();
-        });
+        juce::Timer::callAfterDelay (ValuePopupStyle::removalDelayMs,
+                                     [self, hidden]
+                                     {
+                                         if (self != nullptr && self->popup != nullptr && self->popup.get() == hidden.getComponent())
+                                             self->popup.reset();
+                                     });
     }
 
     /** The pop-up while one exists (visible while pressed, hidden for a moment after the release). */

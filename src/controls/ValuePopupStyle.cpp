@@ -2,15 +2,14 @@
 
 namespace saltmeadow::ValuePopupStyle
 {
-juce::Rectangle<int> placeAbove (juce::Rectangle<int> controlInAncestor, int ancestorWidth,
-                                 int popupWidth, int popupHeight, int leftThreshold)
+juce::Rectangle<int> placeAbove (juce::Rectangle<int> controlInAncestor, int ancestorWidth, int popupWidth, int popupHeight,
+                                 int leftThreshold)
 {
     constexpr int margin = 5;
     constexpr int gapAbove = 5;
     const auto centreX = controlInAncestor.getX() + controlInAncestor.getWidth() / 2;
 
-    const auto x = centreX < leftThreshold ? margin
-                                           : juce::jmin (ancestorWidth - popupWidth - margin, centreX - popupWidth / 2);
+    const auto x = centreX < leftThreshold ? margin : juce::jmin (ancestorWidth - popupWidth - margin, centreX - popupWidth / 2);
     const auto y = juce::jmax (controlInAncestor.getY(), popupHeight + gapAbove + margin) - (popupHeight + gapAbove);
     return { x, y, popupWidth, popupHeight };
 }

@@ -7,8 +7,8 @@ namespace saltmeadow::ValuePopupStyle
 /** Where a value pop-up of the given size goes: centred 5 px above the control, kept 5 px inside the
     ancestor's left, right and top edges. `controlInAncestor` is the control's bounds in the coordinates
     of the ancestor that hosts the pop-up; a control centre left of `leftThreshold` pins the pop-up left. */
-juce::Rectangle<int> placeAbove (juce::Rectangle<int> controlInAncestor, int ancestorWidth,
-                                 int popupWidth, int popupHeight, int leftThreshold);
+juce::Rectangle<int> placeAbove (juce::Rectangle<int> controlInAncestor, int ancestorWidth, int popupWidth, int popupHeight,
+                                 int leftThreshold);
 
 /** Dark rounded box with the value text centred on one line. */
 void paint (juce::Graphics& g, juce::Rectangle<int> localBounds, const juce::String& text);

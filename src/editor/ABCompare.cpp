@@ -1,6 +1,7 @@
 #include "ABCompare.h"
 
-ABCompare::ABCompare (juce::AudioProcessor& owner) : processor (owner)
+ABCompare::ABCompare (juce::AudioProcessor& owner)
+    : processor (owner)
 {
     capture (stateA, hasStateA);
 }
@@ -12,10 +13,7 @@ void ABCompare::capture (juce::MemoryBlock& slot, bool& hasSlot)
     hasSlot = true;
 }
 
-void ABCompare::restore (const juce::MemoryBlock& slot)
-{
-    processor.setStateInformation (slot.getData(), (int) slot.getSize());
-}
+void ABCompare::restore (const juce::MemoryBlock& slot) { processor.setStateInformation (slot.getData(), (int) slot.getSize()); }
 
 void ABCompare::selectA()
 {

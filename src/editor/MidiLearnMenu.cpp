@@ -3,7 +3,8 @@
 #include "engine/PluginProcessor.h"
 
 MidiLearnMenu::MidiLearnMenu (MiregliderAudioProcessor& owner, juce::Component& editorComponent)
-    : processor (owner), editor (editorComponent)
+    : processor (owner),
+      editor (editorComponent)
 {
 }
 
@@ -48,10 +49,10 @@ void MidiLearnMenu::showMidiLearnMenu (juce::Component* control, const juce::Str
                              .withDeletionCheck (editor);
 
     buildMenu (parameterID)
-        .showMenuAsync (options, [self = juce::WeakReference<MidiLearnMenu> (this),
-                                  safeEditor = juce::Component::SafePointer<juce::Component> (&editor),
-                                  safeControl = juce::Component::SafePointer<juce::Component> (control),
-                                  parameterID] (int itemId)
+        .showMenuAsync (options,
+                        [self = juce::WeakReference<MidiLearnMenu> (this),
+                         safeEditor = juce::Component::SafePointer<juce::Component> (&editor),
+                         safeControl = juce::Component::SafePointer<juce::Component> (control), parameterID] (int itemId)
                         {
                             if (self != nullptr && safeEditor != nullptr)
                                 self->handleMenuResult (itemId, safeControl.getComponent(), parameterID);
@@ -112,37 +113,42 @@ void MidiLearnMenu::startLearn (juce::Component* control, const juce::String& pa
     const juce::Component::SafePointer<juce::Component> safeEditor (&editor);
     const juce::WeakReference<MidiLearnMenu> self (this);
 
-    processor.startMidiLearn (parameterID, [safeEditor, label, delay = confirmationMs] (int controller)
-    {
-        juce::MessageManager::callAsync ([safeEditor, label, delay, controller]
-        {
-            if (safeEditor == nullptr)
-                return;
+    processor.startMidiLearn (parameterID,
+                              [safeEditor, label, delay = confirmationMs] (int controller)
+                              {
+                                  juce::MessageManager::callAsync (
+                                      [safeEditor, label, delay, controller]
+                                      {
+                                          if (safeEditor == nullptr)
+                                              return;
 
-            showMapped (*label, controller);
+                                          showMapped (*label, controller);
 
-            juce::Timer::callAfterDelay (delay, [safeEditor, label]
-            {
-                if (safeEditor != nullptr)
-                    safeEditor->removeChildComponent (label.get());
-            });
-        });
-    });
+                                          juce::Timer::callAfterDelay (delay,
+                                                                       [safeEditor, label]
+                                                                       {
+                                                                           if (safeEditor != nullptr)
+                                                                               safeEditor->removeChildComponent (label.get());
+                                                                       });
+                                      });
+                              });
 
-    juce::Timer::callAfterDelay (learnTimeoutMs, [self, safeEditor, label]
-    {
-        // A later learn has taken over the processor (and removed this label); its own timeout ends it.
-        if (self == nullptr || safeEditor == nullptr || self->currentLabel != label)
-            return;
+    juce::Timer::callAfterDelay (learnTimeoutMs,
+                                 [self, safeEditor, label]
+                                 {
+                                     // A later learn has taken over the processor (and removed this label); its own timeout ends it.
+                                     if (self == nullptr || safeEditor == nullptr || self->currentLabel != label)
+                                         return;
 
-        if (! self->processor.midiLearnActive.load())
-            return;
+                                     if (! self->processor.midiLearnActive.load())
+                                         return;
 
-        self->processor.cancelMidiLearn();
-        juce::MessageManager::callAsync ([safeEditor, label]
-        {
-            if (safeEditor != nullptr)
-                safeEditor->removeChildComponent (label.get());
-        });
-    });
+                                     self->processor.cancelMidiLearn();
+                                     juce::MessageManager::callAsync (
+                                         [safeEditor, label]
+                                         {
+                                             if (safeEditor != nullptr)
+                                                 safeEditor->removeChildComponent (label.get());
+                                         });
+                                 });
 }

@@ -33,30 +33,29 @@ void MiregliderAudioProcessorEditor::nextPresetClicked() { presetActions->nextPr
 // finished, so that closing the window meanwhile never pulls the button out from under its callback.
 void MiregliderAudioProcessorEditor::savePresetClicked()
 {
-    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
-                                     {
-                                         if (safe != nullptr)
-                                             safe->presetActions->savePreset();
-                                     });
+    juce::MessageManager::callAsync (
+        [safe = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
+        {
+            if (safe != nullptr)
+                safe->presetActions->savePreset();
+        });
 }
 
 void MiregliderAudioProcessorEditor::deletePresetClicked()
 {
-    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
-                                     {
-                                         if (safe != nullptr)
-                                             safe->presetActions->deleteCurrentPreset();
-                                     });
+    juce::MessageManager::callAsync (
+        [safe = juce::Component::SafePointer<MiregliderAudioProcessorEditor> (this)]
+        {
+            if (safe != nullptr)
+                safe->presetActions->deleteCurrentPreset();
+        });
 }
 
 void MiregliderAudioProcessorEditor::compareAClicked() { abCompare.selectA(); }
 
 void MiregliderAudioProcessorEditor::compareBClicked() { abCompare.selectB(); }
 
-void MiregliderAudioProcessorEditor::styleABButton (juce::TextButton& button, bool active)
-{
-    ABCompare::styleABButton (button, active);
-}
+void MiregliderAudioProcessorEditor::styleABButton (juce::TextButton& button, bool active) { ABCompare::styleABButton (button, active); }
 
 void MiregliderAudioProcessorEditor::showMidiLearnMenu (juce::Component* control, const juce::String& parameterID)
 {

@@ -81,18 +81,21 @@ static DialogConfig noticeConfig (const juce::String& title, const juce::String&
 
 DialogConfig PresetActions::saveFailedDialogConfig (const juce::String& presetName)
 {
-    return noticeConfig ("Preset Not Saved", "Could not write \"" + presetName + "\".\n"
-                                             "The presets folder may be read-only or the disk full.");
+    return noticeConfig ("Preset Not Saved",
+                         "Could not write \"" + presetName
+                             + "\".\n"
+                               "The presets folder may be read-only or the disk full.");
 }
 
 DialogConfig PresetActions::deleteFailedDialogConfig (const juce::String& presetName)
 {
-    return noticeConfig ("Preset Not Deleted", "Could not delete \"" + presetName + "\".\n"
-                                               "Check the permissions of the presets folder.");
+    return noticeConfig ("Preset Not Deleted",
+                         "Could not delete \"" + presetName
+                             + "\".\n"
+                               "Check the permissions of the presets folder.");
 }
 
-juce::String PresetActions::reasonToRefuseName (const juce::String& typedName, const juce::File& folder,
-                                                const juce::String& extension)
+juce::String PresetActions::reasonToRefuseName (const juce::String& typedName, const juce::File& folder, const juce::String& extension)
 {
     const auto name = typedName.trim();
     if (name.isEmpty())

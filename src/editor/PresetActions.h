@@ -34,8 +34,7 @@ public:
 
     /** Why a typed name cannot become a preset file in `folder`, in one line; empty when it can
         (a blank name is left to the caller). */
-    static juce::String reasonToRefuseName (const juce::String& typedName, const juce::File& folder,
-                                            const juce::String& extension);
+    static juce::String reasonToRefuseName (const juce::String& typedName, const juce::File& folder, const juce::String& extension);
 
     static saltmeadow::DialogConfig saveDialogConfig();
     static saltmeadow::DialogConfig overwriteDialogConfig (const juce::String& presetName);

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <utility>
 
-
 namespace
 {
 // Hosts may exceed the announced block size; larger blocks are processed in pieces of this size.
@@ -141,15 +140,9 @@ void EnvelopePhaserDsp::StateVariable::setup (double rate, float cutoff, float r
 }
 
 //==============================================================================
-EnvelopePhaserDsp::EnvelopePhaserDsp()
-{
-    randomEngine.seed (std::random_device {}());
-}
+EnvelopePhaserDsp::EnvelopePhaserDsp() { randomEngine.seed (std::random_device {}()); }
 
-void EnvelopePhaserDsp::seedVowelOrder (std::uint32_t seed)
-{
-    randomEngine.seed (seed);
-}
+void EnvelopePhaserDsp::seedVowelOrder (std::uint32_t seed) { randomEngine.seed (seed); }
 
 void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
 {
@@ -191,18 +184,14 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     resetDirt();
     dirtRestartPending = false;
 
-    for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer,
-                          &coefficientA, &coefficientB, &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer,
-                          &lowPassInputBuffer })
+    for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer, &coefficientA, &coefficientB,
+                          &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer, &lowPassInputBuffer })
         buffer->assign ((size_t) capacity, 0.0f);
     // One more slot: the held values of a block follow the one held from before it.
     dirtyBuffer.assign ((size_t) capacity + 1, 0.0f);
 }
 
-bool EnvelopePhaserDsp::isDirtIdle() const noexcept
-{
-    return ! dirtMixSmoother.isSmoothing() && dirtMixSmoother.getTargetValue() == 0.0f;
-}
+bool EnvelopePhaserDsp::isDirtIdle() const noexcept { return ! dirtMixSmoother.isSmoothing() && dirtMixSmoother.getTargetValue() == 0.0f; }
 
 // The DIRT path's running state as after prepare: compressor, meters and low-pass at rest, make-up at 1.
 void EnvelopePhaserDsp::resetDirt()
@@ -291,10 +280,7 @@ void EnvelopePhaserDsp::setWetProportion (float proportion)
     dryWetMixer.setWetMixProportion (wet);
 }
 
-float EnvelopePhaserDsp::nextRandom()
-{
-    return (float) ((double) randomEngine() * 0x1.0p-32);
-}
+float EnvelopePhaserDsp::nextRandom() { return (float) ((double) randomEngine() * 0x1.0p-32); }
 
 void EnvelopePhaserDsp::reshuffleVowelBag (int avoid)
 {
@@ -343,8 +329,8 @@ void EnvelopePhaserDsp::processBlock (const float* input, float* output, int num
         processChunk<1> ({ this }, { input + offset }, { output + offset }, juce::jmin (capacity, numSamples - offset), offset);
 }
 
-void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
-                                       float* leftSamples, float* rightSamples, int numSamples)
+void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples,
+                                       int numSamples)
 {
     jassert (&left != &right);
 
@@ -421,8 +407,8 @@ void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sa
     if (settings.feedbackHighPassCutoff != feedbackCutoffInUse)
     {
         feedbackCutoffInUse = settings.feedbackHighPassCutoff;
-        const double feedbackAngle = juce::MathConstants<double>::pi
-                                   * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackCutoffInUse) / sampleRate;
+        const double feedbackAngle = juce::MathConstants<double>::pi * juce::jlimit (1.0, 0.49 * sampleRate, (double) feedbackCutoffInUse)
+            / sampleRate;
         const double gh = std::tan (feedbackAngle);
         feedbackHighPassG = (float) (gh / (1.0 + gh));
     }
@@ -606,11 +592,16 @@ using Filter = EnvelopePhaserDsp::StateVariable;
 // Four filters in the four lanes.
 LaneFilter joinLanes (const Filter& f0, const Filter& f1, const Filter& f2, const Filter& f3)
 {
-    auto lanes = [&] (float Filter::* member) { return FloatLanes { f0.*member, f1.*member, f2.*member, f3.*member }; };
-    return { .g = lanes (&Filter::g), .h = lanes (&Filter::h), .gR2 = lanes (&Filter::gR2),
-             .s1 = lanes (&Filter::s1), .s2 = lanes (&Filter::s2),
-             .e1 = lanes (&Filter::e1), .d11 = lanes (&Filter::d11),
-             .e2 = lanes (&Filter::e2), .d21 = lanes (&Filter::d21) };
+    auto lanes = [&] (float Filter::*member) { return FloatLanes { f0.*member, f1.*member, f2.*member, f3.*member }; };
+    return { .g = lanes (&Filter::g),
+             .h = lanes (&Filter::h),
+             .gR2 = lanes (&Filter::gR2),
+             .s1 = lanes (&Filter::s1),
+             .s2 = lanes (&Filter::s2),
+             .e1 = lanes (&Filter::e1),
+             .d11 = lanes (&Filter::d11),
+             .e2 = lanes (&Filter::e2),
+             .d21 = lanes (&Filter::d21) };
 }
 
 void storeLanes (const LaneFilter& lanes, Filter& f0, Filter& f1, Filter& f2, Filter& f3)
@@ -665,10 +656,10 @@ inline float laneOf (FloatLanes value, size_t lane) noexcept { return value[lane
 // Inlined into each build of the two callers below, so every build compiles it for its own instruction set.
 template <size_t numChannels, bool withDirt>
 __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (const Instances<numChannels>& dsps,
-                                                                     const Inputs<numChannels>& inputs,
-                                                                     const Outputs<numChannels>& outputs, int numSamples)
+                                                                              const Inputs<numChannels>& inputs,
+                                                                              const Outputs<numChannels>& outputs, int numSamples)
 {
-    auto buffers = [&dsps] (std::vector<float> EnvelopePhaserDsp::* member)
+    auto buffers = [&dsps] (std::vector<float> EnvelopePhaserDsp::*member)
     {
         std::array<float*, numChannels> pointers;
         for (size_t c = 0; c < numChannels; ++c)
@@ -709,9 +700,9 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
     Filter unused;
     auto& first = *dsps[0];
     auto& last = *dsps[numChannels - 1];
-    auto meters = numChannels == 1 ? joinLanes (first.levelMeterFilterIn, first.levelMeterFilterOut, unused, unused)
-                                   : joinLanes (first.levelMeterFilterIn, last.levelMeterFilterIn,
-                                                first.levelMeterFilterOut, last.levelMeterFilterOut);
+    auto meters = numChannels == 1
+        ? joinLanes (first.levelMeterFilterIn, first.levelMeterFilterOut, unused, unused)
+        : joinLanes (first.levelMeterFilterIn, last.levelMeterFilterIn, first.levelMeterFilterOut, last.levelMeterFilterOut);
     auto compressor = [&]
     {
         if constexpr (numChannels == 1)
@@ -783,8 +774,8 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
 }
 
 OVALMIST_SERIAL_LOOP
-void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs,
-                                                const Outputs<1>& outputs, bool withDirt, int numSamples)
+void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, const Outputs<1>& outputs, bool withDirt,
+                                                int numSamples)
 {
     if (withDirt)
         runSerialLoop<1, true> (dsps, inputs, outputs, numSamples);
@@ -793,8 +784,8 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<1>& dsps, const 
 }
 
 OVALMIST_SERIAL_LOOP
-void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs,
-                                                const Outputs<2>& outputs, bool withDirt, int numSamples)
+void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, const Outputs<2>& outputs, bool withDirt,
+                                                int numSamples)
 {
     if (withDirt)
         runSerialLoop<2, true> (dsps, inputs, outputs, numSamples);
@@ -878,8 +869,7 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::prepareDirt (int numSamples)
 
 // The DIRT low-pass and the blend with the clean signal; two channels run in lanes 0 and 1.
 template <size_t numChannels>
-void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs,
-                                                int numSamples)
+void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples)
 {
     std::array<const float*, numChannels> in, mix, clean;
     for (size_t c = 0; c < numChannels; ++c)

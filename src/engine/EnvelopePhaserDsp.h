@@ -23,23 +23,23 @@ public:
         values with the host stopped. */
     struct Settings
     {
-        bool bypassed = false;                       // copy input to output; nothing runs, nothing advances
-        bool vintageRange = true;                    // colour flag: sweep 80-2200 Hz when set, 300-6000 Hz when not
+        bool bypassed = false;    // copy input to output; nothing runs, nothing advances
+        bool vintageRange = true; // colour flag: sweep 80-2200 Hz when set, 300-6000 Hz when not
         ovalmist::SweepSource mode = ovalmist::SweepSource::oscillator;
-        bool tempoSync = true;                       // the oscillator and the vowel steps follow the host
-        int syncRateIndex = 3;                       // into the sync-rate tables; other values fall back
-        double tempoBpm = 120.0;                     // host tempo in beats per minute; 0 or less disables syncing
-        double hostPosition = 0.0;                   // host position in beats at the block's first sample
-        bool isPlaying = false;                      // host transport running
-        float oscillatorRate = 0.2f;                 // free-running oscillator, Hz
-        float attackMs = 98.5f;                      // envelope follower time constants, ms
+        bool tempoSync = true;       // the oscillator and the vowel steps follow the host
+        int syncRateIndex = 3;       // into the sync-rate tables; other values fall back
+        double tempoBpm = 120.0;     // host tempo in beats per minute; 0 or less disables syncing
+        double hostPosition = 0.0;   // host position in beats at the block's first sample
+        bool isPlaying = false;      // host transport running
+        float oscillatorRate = 0.2f; // free-running oscillator, Hz
+        float attackMs = 98.5f;      // envelope follower time constants, ms
         float releaseMs = 14.4f;
-        float manualPositionTarget = 0.68f;          // manual position, 0..1 of one walk through the five vowels
-        float feedbackTarget = 0.81f;                // fraction of the filtered output fed back, 0..0.99
-        float feedbackHighPassCutoff = 10.0f;        // Hz
-        float driftTarget = 0.5f;                    // GLAZE depth as a fraction: 1 moves the cut-off by +/-25 %
-        float wetProportion = 1.0f;                  // fraction of wet signal in the output, 0..1
-        float compressorAmount = 0.0f;               // DIRT amount in percent, 0..100, as for setCompressorAmount
+        float manualPositionTarget = 0.68f;   // manual position, 0..1 of one walk through the five vowels
+        float feedbackTarget = 0.81f;         // fraction of the filtered output fed back, 0..0.99
+        float feedbackHighPassCutoff = 10.0f; // Hz
+        float driftTarget = 0.5f;             // GLAZE depth as a fraction: 1 moves the cut-off by +/-25 %
+        float wetProportion = 1.0f;           // fraction of wet signal in the output, 0..1
+        float compressorAmount = 0.0f;        // DIRT amount in percent, 0..100, as for setCompressorAmount
     };
 
     EnvelopePhaserDsp();
@@ -59,8 +59,7 @@ public:
     /** The same as left.processBlock (leftSamples, leftSamples, numSamples, 0.0f) followed by
         right.processBlock (rightSamples, rightSamples, numSamples, 1.0f), with the per-sample
         recursions of both channels computed together. */
-    static void processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right,
-                               float* leftSamples, float* rightSamples, int numSamples);
+    static void processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples, int numSamples);
 
     void reshuffleVowelBag (int avoid);
 
@@ -132,24 +131,27 @@ public:
     };
 
 private:
-    template <size_t numChannels> using Instances = std::array<EnvelopePhaserDsp*, numChannels>;
-    template <size_t numChannels> using Inputs = std::array<const float*, numChannels>;
-    template <size_t numChannels> using Outputs = std::array<float*, numChannels>;
+    template <size_t numChannels>
+    using Instances = std::array<EnvelopePhaserDsp*, numChannels>;
+    template <size_t numChannels>
+    using Inputs = std::array<const float*, numChannels>;
+    template <size_t numChannels>
+    using Outputs = std::array<float*, numChannels>;
 
     // A chunk of at most capacity samples of one channel, or of two whose per-sample recursions
     // run together in SIMD lanes.
     template <size_t numChannels>
-    static void processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
-                              const Outputs<numChannels>& outputs, int numSamples, int sampleOffset);
+    static void processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
+                              int numSamples, int sampleOffset);
     // The serial loop writes the clean signal to the outputs when the DIRT path does not run, and
     // to the clean buffers, beside the compressed signal, when it does.
     template <size_t numChannels, bool withDirt>
-    static void runSerialLoop (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
-                               const Outputs<numChannels>& outputs, int numSamples);
-    static void runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, const Outputs<1>& outputs,
-                                        bool withDirt, int numSamples);
-    static void runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, const Outputs<2>& outputs,
-                                        bool withDirt, int numSamples);
+    static void runSerialLoop (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
+                               int numSamples);
+    static void runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, const Outputs<1>& outputs, bool withDirt,
+                                        int numSamples);
+    static void runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, const Outputs<2>& outputs, bool withDirt,
+                                        int numSamples);
     template <size_t numChannels>
     static void runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples);
 
@@ -211,9 +213,8 @@ private:
     float vowelTarget = 0.5f;
 
     // Per-sample work buffers, sized in prepare.
-    std::vector<float> positionBuffer, driftPhaseBuffer, feedbackBuffer, manualBuffer, driftBuffer,
-                       coefficientA, coefficientB, coefficientC, feedbackGainBuffer, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer,
-                       lowPassInputBuffer;
+    std::vector<float> positionBuffer, driftPhaseBuffer, feedbackBuffer, manualBuffer, driftBuffer, coefficientA, coefficientB,
+        coefficientC, feedbackGainBuffer, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer, lowPassInputBuffer;
 
     JUCE_LEAK_DETECTOR (EnvelopePhaserDsp)
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #if defined(__SSE2__)
- #include <emmintrin.h>
+#include <emmintrin.h>
 #endif
 
 /** Four floats in one SIMD register. The phaser runs its left and right channels in lanes 0 and 1

@@ -7,11 +7,11 @@
 // Clang wants the attribute on the first declaration, which is in the header; its builds (the
 // sanitizer and fuzz builds) take the single default version.
 #if defined(__GNUC__) && ! defined(__clang__) && defined(__x86_64__) && defined(__linux__)
- #define OVALMIST_WIDE_VECTOR_PASS __attribute__ ((target_clones ("avx2", "default")))
- #define OVALMIST_SERIAL_LOOP __attribute__ ((target_clones ("avx512f", "avx2", "default")))
+#define OVALMIST_WIDE_VECTOR_PASS __attribute__ ((target_clones ("avx2", "default")))
+#define OVALMIST_SERIAL_LOOP __attribute__ ((target_clones ("avx512f", "avx2", "default")))
 #else
- #define OVALMIST_WIDE_VECTOR_PASS
- #define OVALMIST_SERIAL_LOOP
+#define OVALMIST_WIDE_VECTOR_PASS
+#define OVALMIST_SERIAL_LOOP
 #endif
 
 // The sources that use these are compiled with -ffp-contract=off (see CMakeLists.txt), so no build

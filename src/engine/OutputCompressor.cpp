@@ -38,8 +38,8 @@ void OutputCompressor::process (float amountPercent, float* left, float* right, 
         amountInUse = amountPercent;
         const float a = amountPercent / 100.0f;
         for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
-            compressor->set (thresholdDb + thresholdDbPerAmount * a, ratio + ratioPerAmount * a,
-                             attackMs + attackMsPerAmount * a, releaseMs + releaseMsPerAmount * a);
+            compressor->set (thresholdDb + thresholdDbPerAmount * a, ratio + ratioPerAmount * a, attackMs + attackMsPerAmount * a,
+                             releaseMs + releaseMsPerAmount * a);
     }
 
     float envelopeLeft[pieceSize], envelopeRight[pieceSize];

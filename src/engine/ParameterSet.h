@@ -31,13 +31,25 @@ inline constexpr char outputComp[] = "outputComp";
 } // namespace ParameterId
 
 /** All nineteen, in the order the layout creates them and hosts list them. */
-inline constexpr std::array<const char*, 19> parameterIds {
-    ParameterId::bypass, ParameterId::color, ParameterId::mode, ParameterId::tempoSync, ParameterId::lfoFrequency,
-    ParameterId::syncRate, ParameterId::attack, ParameterId::release, ParameterId::phasePosition,
-    ParameterId::feedbackDepth, ParameterId::feedbackHpfCutoff, ParameterId::mix, ParameterId::stereoDrift,
-    ParameterId::compressorAmount, ParameterId::inputGain, ParameterId::outputGain, ParameterId::hpFilter,
-    ParameterId::lpFilter, ParameterId::outputComp
-};
+inline constexpr std::array<const char*, 19> parameterIds { ParameterId::bypass,
+                                                            ParameterId::color,
+                                                            ParameterId::mode,
+                                                            ParameterId::tempoSync,
+                                                            ParameterId::lfoFrequency,
+                                                            ParameterId::syncRate,
+                                                            ParameterId::attack,
+                                                            ParameterId::release,
+                                                            ParameterId::phasePosition,
+                                                            ParameterId::feedbackDepth,
+                                                            ParameterId::feedbackHpfCutoff,
+                                                            ParameterId::mix,
+                                                            ParameterId::stereoDrift,
+                                                            ParameterId::compressorAmount,
+                                                            ParameterId::inputGain,
+                                                            ParameterId::outputGain,
+                                                            ParameterId::hpFilter,
+                                                            ParameterId::lpFilter,
+                                                            ParameterId::outputComp };
 
 /** What moves the sweep; the values are the `mode` parameter's choice indices. */
 enum class SweepSource

@@ -8,10 +8,7 @@ void PeakCompressor::prepare (double sampleRate)
 
 void PeakCompressor::set (float thresholdDb, float ratio, float attackMs, float releaseMs)
 {
-    auto coefficient = [this] (float timeMs)
-    {
-        return timeMs < 1.0e-3f ? 0.0f : (float) std::exp (expFactor / (double) timeMs);
-    };
+    auto coefficient = [this] (float timeMs) { return timeMs < 1.0e-3f ? 0.0f : (float) std::exp (expFactor / (double) timeMs); };
     threshold = juce::Decibels::decibelsToGain (thresholdDb, -200.0f);
     thresholdInverse = 1.0f / threshold;
     gainExponent = 1.0f / ratio - 1.0f;

@@ -38,10 +38,7 @@ public:
 
     /** process for a ratio of 4, where the gain (envelope / threshold)^-3/4 is 1 / (sqrt v sqrt sqrt v):
         correctly rounded square roots instead of powf, equal to it within a few float ulps. */
-    float processAtRatioFour (float x) noexcept
-    {
-        return ratioFourStep (x, envelope, attackCte, releaseCte, threshold, thresholdInverse);
-    }
+    float processAtRatioFour (float x) noexcept { return ratioFourStep (x, envelope, attackCte, releaseCte, threshold, thresholdInverse); }
 
     /** Two compressors in lanes 0 and 1, running processAtRatioFour's arithmetic on each lane. */
     class LanePair
@@ -73,8 +70,8 @@ public:
 
 private:
     template <typename Value>
-    static Value ratioFourStep (Value x, Value& envelope, Value attackCte, Value releaseCte,
-                                Value threshold, Value thresholdInverse) noexcept
+    static Value ratioFourStep (Value x, Value& envelope, Value attackCte, Value releaseCte, Value threshold,
+                                Value thresholdInverse) noexcept
     {
         const Value level = absolute (x);
         const Value cte = level > envelope ? attackCte : releaseCte;

@@ -16,23 +16,21 @@ namespace ParameterRange = ovalmist::ParameterRange;
 
 juce::ParameterID pid (const char* id) { return { id, 0 }; }
 
-std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char* name, float start, float end,
-                                                      float interval, float skew, float defaultValue, const char* label)
+std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char* name, float start, float end, float interval, float skew,
+                                                      float defaultValue, const char* label)
 {
-    return std::make_unique<juce::AudioParameterFloat> (pid (id), name,
-                                                        juce::NormalisableRange<float> (start, end, interval, skew, false),
-                                                        defaultValue,
-                                                        juce::AudioParameterFloatAttributes().withLabel (label));
+    return std::make_unique<juce::AudioParameterFloat> (pid (id), name, juce::NormalisableRange<float> (start, end, interval, skew, false),
+                                                        defaultValue, juce::AudioParameterFloatAttributes().withLabel (label));
 }
 
-std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char* name, ovalmist::ValueRange range,
-                                                      float interval, float skew, float defaultValue, const char* label)
+std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char* name, ovalmist::ValueRange range, float interval,
+                                                      float skew, float defaultValue, const char* label)
 {
     return makeFloat (id, name, range.start, range.end, interval, skew, defaultValue, label);
 }
 
-std::unique_ptr<juce::AudioParameterInt> makeInt (const char* id, const char* name, int minimum, int maximum,
-                                                  int defaultValue, const char* label)
+std::unique_ptr<juce::AudioParameterInt> makeInt (const char* id, const char* name, int minimum, int maximum, int defaultValue,
+                                                  const char* label)
 {
     return std::make_unique<juce::AudioParameterInt> (pid (id), name, minimum, maximum, defaultValue,
                                                       juce::AudioParameterIntAttributes().withLabel (label));
@@ -93,12 +91,24 @@ struct MiregliderAudioProcessor::RawParameters
         outputComp = get (ParameterId::outputComp);
     }
 
-    std::atomic<float>* bypass; std::atomic<float>* color; std::atomic<float>* mode;
-    std::atomic<float>* tempoSync; std::atomic<float>* lfoFrequency; std::atomic<float>* syncRate;
-    std::atomic<float>* attack; std::atomic<float>* release; std::atomic<float>* phasePosition;
-    std::atomic<float>* feedbackDepth; std::atomic<float>* feedbackHpfCutoff; std::atomic<float>* mix;
-    std::atomic<float>* stereoDrift; std::atomic<float>* compressorAmount; std::atomic<float>* inputGain;
-    std::atomic<float>* outputGain; std::atomic<float>* hpFilter; std::atomic<float>* lpFilter;
+    std::atomic<float>* bypass;
+    std::atomic<float>* color;
+    std::atomic<float>* mode;
+    std::atomic<float>* tempoSync;
+    std::atomic<float>* lfoFrequency;
+    std::atomic<float>* syncRate;
+    std::atomic<float>* attack;
+    std::atomic<float>* release;
+    std::atomic<float>* phasePosition;
+    std::atomic<float>* feedbackDepth;
+    std::atomic<float>* feedbackHpfCutoff;
+    std::atomic<float>* mix;
+    std::atomic<float>* stereoDrift;
+    std::atomic<float>* compressorAmount;
+    std::atomic<float>* inputGain;
+    std::atomic<float>* outputGain;
+    std::atomic<float>* hpFilter;
+    std::atomic<float>* lpFilter;
     std::atomic<float>* outputComp;
 };
 
@@ -106,19 +116,32 @@ struct MiregliderAudioProcessor::RawParameters
 struct MiregliderAudioProcessor::BlockParameters
 {
     explicit BlockParameters (const RawParameters& p)
-        : bypass (p.bypass->load()), color (p.color->load()), mode (p.mode->load()), tempoSync (p.tempoSync->load()),
-          lfoFrequency (p.lfoFrequency->load()), syncRate (p.syncRate->load()), attack (p.attack->load()),
-          release (p.release->load()), phasePosition (p.phasePosition->load()), feedbackDepth (p.feedbackDepth->load()),
-          feedbackHpfCutoff (p.feedbackHpfCutoff->load()), mix (p.mix->load()), stereoDrift (p.stereoDrift->load()),
-          compressorAmount (p.compressorAmount->load()), inputGain (p.inputGain->load()), outputGain (p.outputGain->load()),
-          hpFilter (p.hpFilter->load()), lpFilter (p.lpFilter->load()), outputComp (p.outputComp->load())
+        : bypass (p.bypass->load()),
+          color (p.color->load()),
+          mode (p.mode->load()),
+          tempoSync (p.tempoSync->load()),
+          lfoFrequency (p.lfoFrequency->load()),
+          syncRate (p.syncRate->load()),
+          attack (p.attack->load()),
+          release (p.release->load()),
+          phasePosition (p.phasePosition->load()),
+          feedbackDepth (p.feedbackDepth->load()),
+          feedbackHpfCutoff (p.feedbackHpfCutoff->load()),
+          mix (p.mix->load()),
+          stereoDrift (p.stereoDrift->load()),
+          compressorAmount (p.compressorAmount->load()),
+          inputGain (p.inputGain->load()),
+          outputGain (p.outputGain->load()),
+          hpFilter (p.hpFilter->load()),
+          lpFilter (p.lpFilter->load()),
+          outputComp (p.outputComp->load())
     {
     }
 
     bool isBypassed() const noexcept { return bypass > 0.5f; }
 
-    float bypass, color, mode, tempoSync, lfoFrequency, syncRate, attack, release, phasePosition, feedbackDepth,
-          feedbackHpfCutoff, mix, stereoDrift, compressorAmount, inputGain, outputGain, hpFilter, lpFilter, outputComp;
+    float bypass, color, mode, tempoSync, lfoFrequency, syncRate, attack, release, phasePosition, feedbackDepth, feedbackHpfCutoff, mix,
+        stereoDrift, compressorAmount, inputGain, outputGain, hpFilter, lpFilter, outputComp;
 };
 
 Apvts::ParameterLayout MiregliderAudioProcessor::createParameterLayout()
@@ -130,13 +153,14 @@ Apvts::ParameterLayout MiregliderAudioProcessor::createParameterLayout()
                                                               juce::StringArray { "Oscillator", "Envelope", "Manual" }, 0));
     layout.add (std::make_unique<juce::AudioParameterBool> (pid (ParameterId::tempoSync), "Tempo Sync", true));
     layout.add (makeFloat (ParameterId::lfoFrequency, "LFO Frequency", 0.01f, 5.0f, 0.01f, 0.3f, 0.2f, "Hz"));
-    layout.add (std::make_unique<juce::AudioParameterChoice> (pid (ParameterId::syncRate), "Sync Rate",
-                                                              juce::StringArray { "1/4", "1/2", "1 Bar", "2 Bars", "4 Bars", "8 Bars", "16 Bars" }, 3));
+    layout.add (std::make_unique<juce::AudioParameterChoice> (
+        pid (ParameterId::syncRate), "Sync Rate", juce::StringArray { "1/4", "1/2", "1 Bar", "2 Bars", "4 Bars", "8 Bars", "16 Bars" }, 3));
     layout.add (makeFloat (ParameterId::attack, "Attack", ParameterRange::attackMs, 0.1f, 0.3f, 98.5f, "ms"));
     layout.add (makeFloat (ParameterId::release, "Release", ParameterRange::releaseMs, 0.1f, 0.3f, 14.4f, "ms"));
     layout.add (makeFloat (ParameterId::phasePosition, "Phase Position", 0.0f, 100.0f, 0.1f, 1.0f, 68.0f, "%"));
     layout.add (makeInt (ParameterId::feedbackDepth, "Feedback Depth", 0, 99, 81, "%"));
-    layout.add (makeFloat (ParameterId::feedbackHpfCutoff, "Feedback HPF Cutoff", ParameterRange::feedbackHpfCutoffHz, 1.0f, 0.3f, 10.0f, "Hz"));
+    layout.add (
+        makeFloat (ParameterId::feedbackHpfCutoff, "Feedback HPF Cutoff", ParameterRange::feedbackHpfCutoffHz, 1.0f, 0.3f, 10.0f, "Hz"));
     layout.add (makeInt (ParameterId::mix, "Mix", 0, 100, 100, "%"));
     layout.add (makeInt (ParameterId::stereoDrift, "Stereo Drift", 0, 100, 50, "%"));
     layout.add (makeInt (ParameterId::compressorAmount, "Dirt", 0, 100, 0, "%"));
@@ -319,8 +343,8 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
         mixFilteredPath (buffer, wetChannels, parameters.mix / 100.0f);
 
     if (! bypassed && OutputCompressor::isActive (parameters.outputComp) && numInputs > 0)
-        outputCompressor.process (parameters.outputComp, buffer.getWritePointer (0),
-                                  wetChannels > 1 ? buffer.getWritePointer (1) : nullptr, buffer.getNumSamples());
+        outputCompressor.process (parameters.outputComp, buffer.getWritePointer (0), wetChannels > 1 ? buffer.getWritePointer (1) : nullptr,
+                                  buffer.getNumSamples());
 
     if (! bypassed && buffer.getNumChannels() > 0)
         buffer.applyGain (gainFromDecibels (parameters.outputGain));
@@ -349,8 +373,7 @@ void MiregliderAudioProcessor::filterWetPath (juce::AudioBuffer<float>& buffer, 
 
     for (int channel = 0; channel < numChannels; ++channel)
         dryBuffer.copyFrom (channel, 0, buffer, channel, 0, buffer.getNumSamples());
-    wetPathFilters.process (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr,
-                            buffer.getNumSamples());
+    wetPathFilters.process (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr, buffer.getNumSamples());
 }
 
 // Linear and unsmoothed; the phasers' own mixers were set fully wet for this slice.
@@ -421,8 +444,7 @@ void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer)
 
     if (numOutputs >= 2 && numInputs >= 2)
     {
-        EnvelopePhaserDsp::processStereo (phaserLeft, phaserRight, buffer.getWritePointer (0),
-                                          buffer.getWritePointer (1), numSamples);
+        EnvelopePhaserDsp::processStereo (phaserLeft, phaserRight, buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
     }
     else if (numInputs > 0)
     {
@@ -435,10 +457,7 @@ void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer)
         buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
 }
 
-juce::AudioProcessorEditor* MiregliderAudioProcessor::createEditor()
-{
-    return new MiregliderAudioProcessorEditor (*this);
-}
+juce::AudioProcessorEditor* MiregliderAudioProcessor::createEditor() { return new MiregliderAudioProcessorEditor (*this); }
 
 void MiregliderAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
@@ -490,9 +509,9 @@ void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeIn
             listed = listed || (child.hasType ("PARAM") && child.getProperty ("id").toString() == withId->paramID);
 
         if (! listed)
-            newState.appendChild (juce::ValueTree ("PARAM", { { "id", withId->paramID },
-                                                              { "value", apvts.getRawParameterValue (withId->paramID)->load() } }),
-                                  nullptr);
+            newState.appendChild (
+                juce::ValueTree ("PARAM", { { "id", withId->paramID }, { "value", apvts.getRawParameterValue (withId->paramID)->load() } }),
+                nullptr);
     }
 
     apvts.replaceState (newState);
@@ -551,11 +570,12 @@ void MiregliderAudioProcessor::saveMidiMappingsToFile()
 
     const auto file = getMidiMappingsFile();
     file.getParentDirectory().createDirectory();
-    AtomicFileWriter::replace (file, [&root] (juce::OutputStream& stream)
-    {
-        root.writeTo (stream);
-        return true;
-    });
+    AtomicFileWriter::replace (file,
+                               [&root] (juce::OutputStream& stream)
+                               {
+                                   root.writeTo (stream);
+                                   return true;
+                               });
 }
 
 std::optional<int> MiregliderAudioProcessor::getMappedController (const juce::String& parameterId) const
@@ -687,8 +707,8 @@ void MiregliderAudioProcessor::applyControlChange (int controller, int value)
         using ovalmist::SweepSource;
         const auto source = ovalmist::sweepSourceForMode ((int) raw->mode->load());
         const char* target = source == SweepSource::envelope ? ParameterId::attack
-                           : source == SweepSource::manual ? (synced ? ParameterId::syncRate : ParameterId::phasePosition)
-                                                           : (synced ? ParameterId::syncRate : ParameterId::lfoFrequency);
+            : source == SweepSource::manual                  ? (synced ? ParameterId::syncRate : ParameterId::phasePosition)
+                                                             : (synced ? ParameterId::syncRate : ParameterId::lfoFrequency);
         applyNormalisedValue (target, normalised);
     }
 }
@@ -705,9 +725,8 @@ bool MiregliderAudioProcessor::captureMidiLearn (int controller)
     {
         if (auto list = ccToParams.find (previous->second); list != ccToParams.end())
         {
-            const bool replacementFits = ! replacementControllerNode.empty()
-                                      && replacementControllerNode.key() == previous->second
-                                      && replacementControllerNode.mapped().size() + 1 == list->second.size();
+            const bool replacementFits = ! replacementControllerNode.empty() && replacementControllerNode.key() == previous->second
+                && replacementControllerNode.mapped().size() + 1 == list->second.size();
             if (replacementFits)
             {
                 retiredControllerNode = ccToParams.extract (list);
@@ -772,7 +791,4 @@ void MiregliderAudioProcessor::timerCallback()
         callback (controller);
 }
 
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
-{
-    return new MiregliderAudioProcessor();
-}
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new MiregliderAudioProcessor(); }

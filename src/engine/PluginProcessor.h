@@ -13,8 +13,7 @@
 #include "presets/ProcessorPresetManager.h"
 
 /** The plug-in: parameters, signal chain, state block and MIDI CC mapping. */
-class MiregliderAudioProcessor : public juce::AudioProcessor,
-                                 private juce::Timer
+class MiregliderAudioProcessor : public juce::AudioProcessor, private juce::Timer
 {
 public:
     MiregliderAudioProcessor();

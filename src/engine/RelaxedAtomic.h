@@ -9,8 +9,14 @@ template <typename Value>
 class RelaxedAtomic
 {
 public:
-    constexpr RelaxedAtomic (Value initial = {}) noexcept : value (initial) {}
-    RelaxedAtomic (const RelaxedAtomic& other) noexcept : value (other.load()) {}
+    constexpr RelaxedAtomic (Value initial = {}) noexcept
+        : value (initial)
+    {
+    }
+    RelaxedAtomic (const RelaxedAtomic& other) noexcept
+        : value (other.load())
+    {
+    }
 
     RelaxedAtomic& operator= (const RelaxedAtomic& other) noexcept
     {

@@ -5,10 +5,7 @@ AtomicFileWriter::AtomicFileWriter (const juce::File& target)
 {
 }
 
-bool AtomicFileWriter::commit()
-{
-    return getFile().existsAsFile() && temporary.overwriteTargetFileWithTemporary();
-}
+bool AtomicFileWriter::commit() { return getFile().existsAsFile() && temporary.overwriteTargetFileWithTemporary(); }
 
 bool AtomicFileWriter::replace (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write)
 {
@@ -28,16 +25,10 @@ bool AtomicFileWriter::replace (const juce::File& target, const std::function<bo
 
 bool AtomicFileWriter::replaceWithData (const juce::File& target, const void* data, size_t numBytes)
 {
-    return replace (target, [data, numBytes] (juce::OutputStream& stream)
-    {
-        return numBytes == 0 || stream.write (data, numBytes);
-    });
+    return replace (target, [data, numBytes] (juce::OutputStream& stream) { return numBytes == 0 || stream.write (data, numBytes); });
 }
 
 bool AtomicFileWriter::replaceWithText (const juce::File& target, const juce::String& text)
 {
-    return replace (target, [&text] (juce::OutputStream& stream)
-    {
-        return stream.writeText (text, false, false, nullptr);
-    });
+    return replace (target, [&text] (juce::OutputStream& stream) { return stream.writeText (text, false, false, nullptr); });
 }

@@ -40,10 +40,7 @@ juce::File FavoritesManager::resolveEntry (const juce::String& entry) const
     return file;
 }
 
-bool FavoritesManager::isFavorite (const juce::File& presetFile) const
-{
-    return entries.contains (relativePathOf (presetFile), false);
-}
+bool FavoritesManager::isFavorite (const juce::File& presetFile) const { return entries.contains (relativePathOf (presetFile), false); }
 
 void FavoritesManager::toggleFavorite (const juce::File& presetFile)
 {

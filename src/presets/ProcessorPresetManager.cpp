@@ -26,15 +26,9 @@ juce::File ProcessorPresetManager::defaultPresetsFolder()
         .getChildFile ("Ovalmist");
 }
 
-juce::String ProcessorPresetManager::getCurrentPresetName() const
-{
-    return parameters.state.getProperty (currentPresetId).toString();
-}
+juce::String ProcessorPresetManager::getCurrentPresetName() const { return parameters.state.getProperty (currentPresetId).toString(); }
 
-bool ProcessorPresetManager::isPresetModified() const
-{
-    return (bool) parameters.state.getProperty (presetModifiedId);
-}
+bool ProcessorPresetManager::isPresetModified() const { return (bool) parameters.state.getProperty (presetModifiedId); }
 
 void ProcessorPresetManager::setCurrentPreset (const juce::String& name, bool modified)
 {
@@ -45,8 +39,7 @@ void ProcessorPresetManager::setCurrentPreset (const juce::String& name, bool mo
 bool ProcessorPresetManager::isPresetFile (const juce::File& file) const
 {
     // Same rule as the folder scans: the extension's case matters where the file system's does.
-    return file.existsAsFile()
-        && file.getFileName().matchesWildcard ("*" + presetExtension, ! juce::File::areFileNamesCaseSensitive());
+    return file.existsAsFile() && file.getFileName().matchesWildcard ("*" + presetExtension, ! juce::File::areFileNamesCaseSensitive());
 }
 
 juce::File ProcessorPresetManager::userPresetFileFor (const juce::String& presetName) const

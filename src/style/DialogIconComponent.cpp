@@ -2,7 +2,8 @@
 
 namespace saltmeadow
 {
-DialogIconComponent::DialogIconComponent (int type) : iconType (type)
+DialogIconComponent::DialogIconComponent (int type)
+    : iconType (type)
 {
     setSize (50, 50);
     setInterceptsMouseClicks (false, false);
@@ -75,8 +76,7 @@ void DialogIconComponent::paint (juce::Graphics& g)
             g.fillRoundedRectangle (c.x - 2.5f, c.y - 0.05f * rw, 5.0f, 0.25f * rw, 2.5f);
             break;
 
-        default:
-            break;
+        default: break;
     }
 }
 } // namespace saltmeadow

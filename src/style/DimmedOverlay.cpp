@@ -2,15 +2,9 @@
 
 namespace saltmeadow
 {
-DimmedOverlay::DimmedOverlay()
-{
-    setOpaque (false);
-}
+DimmedOverlay::DimmedOverlay() { setOpaque (false); }
 
-void DimmedOverlay::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colours::black.withAlpha (alpha));
-}
+void DimmedOverlay::paint (juce::Graphics& g) { g.fillAll (juce::Colours::black.withAlpha (alpha)); }
 
 void DimmedOverlay::mouseDown (const juce::MouseEvent&)
 {

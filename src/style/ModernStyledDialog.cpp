@@ -17,8 +17,7 @@ bool hasNoModifiers (const juce::KeyPress& key)
     return ! (mods.isShiftDown() || mods.isCtrlDown() || mods.isAltDown() || mods.isCommandDown());
 }
 
-void setUpLabel (juce::Label& label, const juce::String& text, float fontHeight, juce::Colour colour,
-                 juce::Justification justification)
+void setUpLabel (juce::Label& label, const juce::String& text, float fontHeight, juce::Colour colour, juce::Justification justification)
 {
     label.setText (text, juce::dontSendNotification);
     label.setFont (juce::Font (fontHeight));
@@ -29,7 +28,8 @@ void setUpLabel (juce::Label& label, const juce::String& text, float fontHeight,
 }
 } // namespace
 
-ModernStyledDialog::ModernStyledDialog (const DialogConfig& dialogConfig) : config (dialogConfig)
+ModernStyledDialog::ModernStyledDialog (const DialogConfig& dialogConfig)
+    : config (dialogConfig)
 {
     setUpLabel (titleLabel, config.title, 20.0f, juce::Colour (0xfff0f0f0), juce::Justification::centred);
     addAndMakeVisible (titleLabel);
@@ -142,10 +142,7 @@ void ModernStyledDialog::focusTextInput()
     textInput.selectAll();
 }
 
-juce::TextButton& ModernStyledDialog::dismissButton()
-{
-    return cancelButton.isVisible() ? cancelButton : closeButton;
-}
+juce::TextButton& ModernStyledDialog::dismissButton() { return cancelButton.isVisible() ? cancelButton : closeButton; }
 
 void ModernStyledDialog::resized()
 {
@@ -277,10 +274,7 @@ bool ModernStyledDialog::keyPressed (const juce::KeyPress& key)
     return false;
 }
 
-void ModernStyledDialog::textEditorTextChanged (juce::TextEditor&)
-{
-    refusalLabel.setVisible (false);
-}
+void ModernStyledDialog::textEditorTextChanged (juce::TextEditor&) { refusalLabel.setVisible (false); }
 
 void ModernStyledDialog::textEditorReturnKeyPressed (juce::TextEditor&)
 {
@@ -288,10 +282,7 @@ void ModernStyledDialog::textEditorReturnKeyPressed (juce::TextEditor&)
         confirmButton.triggerClick();
 }
 
-void ModernStyledDialog::textEditorEscapeKeyPressed (juce::TextEditor&)
-{
-    dismissButton().triggerClick();
-}
+void ModernStyledDialog::textEditorEscapeKeyPressed (juce::TextEditor&) { dismissButton().triggerClick(); }
 
 void ModernStyledDialog::parentHierarchyChanged()
 {
@@ -303,7 +294,8 @@ void ModernStyledDialog::parentHierarchyChanged()
     if (config.showTextInput)
     {
         // The window gets focus from the system a moment after it appears; take it back for the field then.
-        juce::Timer::callAfterDelay (50, [safe = juce::WeakReference<ModernStyledDialog> (this)]
+        juce::Timer::callAfterDelay (50,
+                                     [safe = juce::WeakReference<ModernStyledDialog> (this)]
                                      {
                                          if (safe != nullptr && safe->textInput.isShowing())
                                              safe->focusTextInput();
@@ -326,8 +318,8 @@ void ModernStyledDialog::mouseDrag (const juce::MouseEvent& event)
 }
 
 //==============================================================================
-void ModernStyledDialog::ModernButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button,
-                                                                         const juce::Colour&, bool highlighted, bool down)
+void ModernStyledDialog::ModernButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
+                                                                        bool highlighted, bool down)
 {
     const auto r = juce::Rectangle<float> (0.5f, 0.5f, (float) button.getWidth() - 1.0f, (float) button.getHeight() - 1.0f);
 
@@ -341,8 +333,7 @@ void ModernStyledDialog::ModernButtonLookAndFeel::drawButtonBackground (juce::Gr
     g.drawRoundedRectangle (r, 10.0f, 2.0f);
 }
 
-void ModernStyledDialog::ModernButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button,
-                                                                   bool highlighted, bool down)
+void ModernStyledDialog::ModernButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool highlighted, bool down)
 {
     const juce::Font font (14.0f);
     g.setFont (font);
@@ -361,8 +352,7 @@ void ModernStyledDialog::ModernButtonLookAndFeel::drawButtonText (juce::Graphics
                           juce::Justification::centred, 2);
 }
 
-void ModernStyledDialog::CloseButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button,
-                                                                  bool highlighted, bool)
+void ModernStyledDialog::CloseButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool highlighted, bool)
 {
     const auto bounds = button.getLocalBounds().toFloat();
     const auto c = bounds.getCentre();

@@ -9,9 +9,7 @@ namespace saltmeadow
 {
 /** The content of the plug-in's dark dialog: header with title and close cross, optional icon,
     message and text field, and one or two action buttons. */
-class ModernStyledDialog : public juce::Component,
-                           private juce::Button::Listener,
-                           private juce::TextEditor::Listener
+class ModernStyledDialog : public juce::Component, private juce::Button::Listener, private juce::TextEditor::Listener
 {
 public:
     /** The config must outlive the dialog. */
@@ -38,8 +36,8 @@ public:
     public:
         void drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
                                    bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
-        void drawButtonText (juce::Graphics& g, juce::TextButton& button,
-                             bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+        void drawButtonText (juce::Graphics& g, juce::TextButton& button, bool shouldDrawButtonAsHighlighted,
+                             bool shouldDrawButtonAsDown) override;
     };
 
     /** The header's close button: a thin X and nothing else. */
@@ -47,8 +45,8 @@ public:
     {
     public:
         void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override {}
-        void drawButtonText (juce::Graphics& g, juce::TextButton& button,
-                             bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+        void drawButtonText (juce::Graphics& g, juce::TextButton& button, bool shouldDrawButtonAsHighlighted,
+                             bool shouldDrawButtonAsDown) override;
     };
 
     juce::Label titleLabel, messageLabel, inputCaption, refusalLabel;

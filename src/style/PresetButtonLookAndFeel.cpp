@@ -2,8 +2,8 @@
 
 namespace saltmeadow
 {
-void PresetButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
-                                                    bool, bool shouldDrawButtonAsDown)
+void PresetButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool,
+                                                    bool shouldDrawButtonAsDown)
 {
     constexpr float cornerSize = 3.0f;
     const auto bounds = juce::Rectangle<float> ((float) button.getWidth(), (float) button.getHeight());

@@ -2,8 +2,7 @@
 
 namespace saltmeadow
 {
-juce::Range<float> ThinRotaryKnobLookAndFeel::getValueArc (float sliderPos, float rotaryStartAngle,
-                                                           float rotaryEndAngle) const
+juce::Range<float> ThinRotaryKnobLookAndFeel::getValueArc (float sliderPos, float rotaryStartAngle, float rotaryEndAngle) const
 {
     const auto angle = rotaryStartAngle + sliderPos * (rotaryEndAngle - rotaryStartAngle);
 
@@ -19,12 +18,11 @@ juce::Range<float> ThinRotaryKnobLookAndFeel::getValueArc (float sliderPos, floa
     return { rotaryStartAngle, angle };
 }
 
-void ThinRotaryKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
-                                                  float sliderPos, float rotaryStartAngle, float rotaryEndAngle,
-                                                  juce::Slider&)
+void ThinRotaryKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                                                  float rotaryStartAngle, float rotaryEndAngle, juce::Slider&)
 {
-    const juce::Rectangle<float> area ((float) x + 8.0f, (float) y + 8.0f,
-                                       (float) juce::jmax (width - 16, 0), (float) juce::jmax (height - 16, 0));
+    const juce::Rectangle<float> area ((float) x + 8.0f, (float) y + 8.0f, (float) juce::jmax (width - 16, 0),
+                                       (float) juce::jmax (height - 16, 0));
     const auto radius = juce::jmin (area.getWidth(), area.getHeight()) * 0.5f;
     const auto centre = area.getCentre();
     const auto arcRadius = radius * 0.8f;
@@ -50,9 +48,7 @@ void ThinRotaryKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int 
     {
         const auto middle = (rotaryStartAngle + rotaryEndAngle) * 0.5f;
         auto pointAt = [&] (float distance)
-        {
-            return juce::Point<float> (centre.x + distance * std::sin (middle), centre.y - distance * std::cos (middle));
-        };
+        { return juce::Point<float> (centre.x + distance * std::sin (middle), centre.y - distance * std::cos (middle)); };
 
         g.setColour (juce::Colour (0x66ffffff));
         g.drawLine ({ pointAt (0.65f * radius), pointAt (0.95f * radius) }, 1.5f);

@@ -8,8 +8,8 @@ namespace saltmeadow
 class ThinRotaryKnobLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
-    void drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
-                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider& slider) override;
+    void drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float rotaryStartAngle,
+                           float rotaryEndAngle, juce::Slider& slider) override;
 
     /** Start and end angle of the value arc for a value proportion; equal angles mean no arc. */
     juce::Range<float> getValueArc (float sliderPos, float rotaryStartAngle, float rotaryEndAngle) const;

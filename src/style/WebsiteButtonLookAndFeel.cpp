@@ -37,11 +37,8 @@ void WebsiteButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Bu
         return;
 
     emblem->drawWithin (g, juce::Rectangle<float> ((float) button.getWidth(), (float) button.getHeight()),
-                        juce::RectanglePlacement::centred,
-                        opacityFor (shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown));
+                        juce::RectanglePlacement::centred, opacityFor (shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown));
 }
 
-void WebsiteButtonLookAndFeel::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool)
-{
-}
+void WebsiteButtonLookAndFeel::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) {}
 } // namespace saltmeadow

@@ -15,10 +15,12 @@
 
 namespace
 {
-const juce::StringArray expectedNames { "Bypass", "Color", "Mode", "Tempo Sync", "LFO Frequency", "Sync Rate",
-                                        "Attack", "Release", "Phase Position", "Feedback Depth", "Feedback HPF Cutoff",
-                                        "Mix", "Stereo Drift", "Dirt", "Input Gain", "Output Gain", "HP Filter",
-                                        "LP Filter", "Output Compressor" };
+const juce::StringArray expectedNames {
+    "Bypass",           "Color",   "Mode",           "Tempo Sync",     "LFO Frequency",       "Sync Rate",
+    "Attack",           "Release", "Phase Position", "Feedback Depth", "Feedback HPF Cutoff", "Mix",
+    "Stereo Drift",     "Dirt",    "Input Gain",     "Output Gain",    "HP Filter",           "LP Filter",
+    "Output Compressor"
+};
 
 struct HostedFormat
 {
@@ -29,19 +31,21 @@ struct HostedFormat
 
 void PrintTo (const HostedFormat& format, std::ostream* os) { *os << format.name; }
 
-const HostedFormat vst3Format { "VST3",
-                                [] { return std::make_unique<juce::VST3PluginFormat>(); },
-                                [] (juce::AudioPluginFormat&)
-                                {
-                                    // The binary sits in Ovalmist.vst3/Contents/<architecture>/.
-                                    return juce::File (OVALMIST_VST3_BINARY).getParentDirectory().getParentDirectory().getParentDirectory().getFullPathName();
-                                } };
+const HostedFormat vst3Format {
+    "VST3", [] { return std::make_unique<juce::VST3PluginFormat>(); },
+    [] (juce::AudioPluginFormat&)
+    {
+        // The binary sits in Ovalmist.vst3/Contents/<architecture>/.
+        return juce::File (OVALMIST_VST3_BINARY).getParentDirectory().getParentDirectory().getParentDirectory().getFullPathName();
+    }
+};
 
-const HostedFormat lv2Format { "LV2",
-                               [] { return std::make_unique<juce::LV2PluginFormat>(); },
+const HostedFormat lv2Format { "LV2", [] { return std::make_unique<juce::LV2PluginFormat>(); },
                                [] (juce::AudioPluginFormat& format)
                                {
-                                   format.searchPathsForPlugins (juce::FileSearchPath (juce::File (OVALMIST_LV2_PATH).getParentDirectory().getFullPathName()), false, false);
+                                   format.searchPathsForPlugins (
+                                       juce::FileSearchPath (juce::File (OVALMIST_LV2_PATH).getParentDirectory().getFullPathName()), false,
+                                       false);
                                    return juce::String (OVALMIST_LV2_URI);
                                } };
 
@@ -65,8 +69,7 @@ protected:
         return instance;
     }
 
-    static bool trySetLayout (juce::AudioPluginInstance& instance, const juce::AudioChannelSet& in,
-                              const juce::AudioChannelSet& out)
+    static bool trySetLayout (juce::AudioPluginInstance& instance, const juce::AudioChannelSet& in, const juce::AudioChannelSet& out)
     {
         juce::AudioProcessor::BusesLayout layout;
         layout.inputBuses.add (in);
@@ -98,7 +101,9 @@ protected:
     {
         for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
             for (int i = 0; i < buffer.getNumSamples(); ++i)
-                buffer.setSample (ch, i, 0.5f * std::sin (juce::MathConstants<float>::twoPi * 440.0f * (float) (block * buffer.getNumSamples() + i) / 48000.0f));
+                buffer.setSample (
+                    ch, i,
+                    0.5f * std::sin (juce::MathConstants<float>::twoPi * 440.0f * (float) (block * buffer.getNumSamples() + i) / 48000.0f));
     }
 
     std::unique_ptr<juce::AudioPluginFormat> format;
@@ -141,11 +146,11 @@ TEST_P (PluginHostingTest, ReportsNameAndParametersInOrder)
         const auto writable = ttl.fromFirstOccurrenceOf ("patch:writable", false, false).upToFirstOccurrenceOf (";", false, false);
         juce::StringArray declared;
         declared.addTokens (writable.removeCharacters ("\t\r\n "), ",", {});
-        EXPECT_EQ (declared, juce::StringArray ({ "plug:bypass", "plug:color", "plug:mode", "plug:tempo_sync", "plug:lfo_frequency",
-                                                 "plug:sync_rate", "plug:attack", "plug:release", "plug:phase_position",
-                                                 "plug:feedback_depth", "plug:feedback_hpf_cutoff", "plug:mix", "plug:stereo_drift",
-                                                 "plug:compressor_amount", "plug:inputGain", "plug:outputGain", "plug:hpFilter",
-                                                 "plug:lpFilter", "plug:outputComp" }));
+        EXPECT_EQ (declared,
+                   juce::StringArray ({ "plug:bypass", "plug:color", "plug:mode", "plug:tempo_sync", "plug:lfo_frequency", "plug:sync_rate",
+                                        "plug:attack", "plug:release", "plug:phase_position", "plug:feedback_depth",
+                                        "plug:feedback_hpf_cutoff", "plug:mix", "plug:stereo_drift", "plug:compressor_amount",
+                                        "plug:inputGain", "plug:outputGain", "plug:hpFilter", "plug:lpFilter", "plug:outputComp" }));
     }
     else
     {
@@ -210,8 +215,7 @@ TEST_P (PluginHostingTest, RoundTripsStateThroughTheHost)
     ASSERT_NE (first, nullptr);
     ASSERT_NE (second, nullptr);
 
-    const std::vector<std::pair<juce::String, float>> changes { { "Mix", 0.25f }, { "Mode", 1.0f },
-                                                                { "Dirt", 0.7f }, { "Color", 0.0f } };
+    const std::vector<std::pair<juce::String, float>> changes { { "Mix", 0.25f }, { "Mode", 1.0f }, { "Dirt", 0.7f }, { "Color", 0.0f } };
     first->prepareToPlay (48000.0, 512);
     second->prepareToPlay (48000.0, 512);
     for (const auto& [name, value] : changes)
@@ -251,24 +255,25 @@ TEST_P (PluginHostingTest, WindowOpensAndClosesRepeatedlyWhileAudioRuns)
     std::atomic<bool> stop { false };
     std::atomic<int> blocks { 0 };
     std::atomic<bool> finite { true };
-    std::thread audio ([&]
-    {
-        juce::AudioBuffer<float> buffer (2, 512);
-        juce::MidiBuffer midi;
-        juce::Random random (7);
-
-        while (! stop)
+    std::thread audio (
+        [&]
         {
-            for (int ch = 0; ch < 2; ++ch)
-                for (int i = 0; i < 512; ++i)
-                    buffer.setSample (ch, i, random.nextFloat() - 0.5f);
+            juce::AudioBuffer<float> buffer (2, 512);
+            juce::MidiBuffer midi;
+            juce::Random random (7);
 
-            instance->processBlock (buffer, midi);
-            finite = finite && std::isfinite (buffer.getMagnitude (0, 512));
-            ++blocks;
-            std::this_thread::sleep_for (std::chrono::milliseconds (5));
-        }
-    });
+            while (! stop)
+            {
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int i = 0; i < 512; ++i)
+                        buffer.setSample (ch, i, random.nextFloat() - 0.5f);
+
+                instance->processBlock (buffer, midi);
+                finite = finite && std::isfinite (buffer.getMagnitude (0, 512));
+                ++blocks;
+                std::this_thread::sleep_for (std::chrono::milliseconds (5));
+            }
+        });
 
     for (int round = 0; round < 4; ++round)
     {
@@ -351,9 +356,25 @@ TEST_F (Vst3HostingTest, ParameterNumbersFollowOurIds)
 {
     auto instance = instantiate();
     ASSERT_NE (instance, nullptr);
-    const juce::StringArray ids { "bypass", "color", "mode", "tempo_sync", "lfo_frequency", "sync_rate", "attack", "release",
-                                  "phase_position", "feedback_depth", "feedback_hpf_cutoff", "mix", "stereo_drift",
-                                  "compressor_amount", "inputGain", "outputGain", "hpFilter", "lpFilter", "outputComp" };
+    const juce::StringArray ids { "bypass",
+                                  "color",
+                                  "mode",
+                                  "tempo_sync",
+                                  "lfo_frequency",
+                                  "sync_rate",
+                                  "attack",
+                                  "release",
+                                  "phase_position",
+                                  "feedback_depth",
+                                  "feedback_hpf_cutoff",
+                                  "mix",
+                                  "stereo_drift",
+                                  "compressor_amount",
+                                  "inputGain",
+                                  "outputGain",
+                                  "hpFilter",
+                                  "lpFilter",
+                                  "outputComp" };
     for (int i = 0; i < ids.size(); ++i)
     {
         auto* parameter = findParameter (*instance, expectedNames[i]);
@@ -402,7 +423,8 @@ protected:
     // Counts what the plug-in tells the host about each of its parameters.
     struct Reports : juce::AudioProcessorParameter::Listener
     {
-        explicit Reports (juce::AudioPluginInstance& instanceToWatch) : instance (instanceToWatch)
+        explicit Reports (juce::AudioPluginInstance& instanceToWatch)
+            : instance (instanceToWatch)
         {
             for (auto* parameter : instance.getParameters())
                 if (parameter != instance.getBypassParameter())

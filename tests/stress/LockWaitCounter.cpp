@@ -7,12 +7,12 @@
 #include <pthread.h>
 
 #if defined(__has_feature)
- #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-  #define OVALMIST_SANITIZER_OWNS_LOCKING 1
- #endif
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define OVALMIST_SANITIZER_OWNS_LOCKING 1
+#endif
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
- #define OVALMIST_SANITIZER_OWNS_LOCKING 1
+#define OVALMIST_SANITIZER_OWNS_LOCKING 1
 #endif
 
 namespace
@@ -62,7 +62,9 @@ extern "C" int pthread_mutex_lock (pthread_mutex_t* mutex) noexcept
 namespace ovalmist::test
 {
 ScopedLockWaitCounter::ScopedLockWaitCounter (const void* watchedMutex)
-    : countAtStart (waitCount), watchedCountAtStart (watchedWaitCount), previousWatched (watched)
+    : countAtStart (waitCount),
+      watchedCountAtStart (watchedWaitCount),
+      previousWatched (watched)
 {
     watched = watchedMutex;
     ++countingDepth;

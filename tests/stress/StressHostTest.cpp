@@ -92,11 +92,19 @@ struct AudioThreadFindings
 // rows it builds later can still race, which the ASan build of this test reports.
 struct EditorTransition
 {
-    std::mutex lock;                        // held by the automation thread around each report
+    std::mutex lock; // held by the automation thread around each report
     std::atomic<bool> pauseRequested { false }, audioPaused { false };
 };
 
-enum class InputKind { noise, square, sine, dc, impulses, silence };
+enum class InputKind
+{
+    noise,
+    square,
+    sine,
+    dc,
+    impulses,
+    silence
+};
 
 void fillInput (juce::AudioBuffer<float>& buffer, int numSamples, InputKind kind, juce::Random& random, double& phase, double increment)
 {
@@ -160,8 +168,7 @@ void runAudioThread (MiregliderAudioProcessor& processor, const std::atomic<bool
             }
 
             // Mostly within the announced size; sometimes larger, as some hosts do.
-            const int numSamples = random.nextInt (8) == 0 ? 1 + random.nextInt (maxBlock)
-                                                           : 1 + random.nextInt (announced);
+            const int numSamples = random.nextInt (8) == 0 ? 1 + random.nextInt (maxBlock) : 1 + random.nextInt (announced);
             juce::AudioBuffer<float> block (storage.getArrayOfWritePointers(), 2, numSamples);
             fillInput (block, numSamples, kind, random, phase, increment);
 
@@ -170,8 +177,9 @@ void runAudioThread (MiregliderAudioProcessor& processor, const std::atomic<bool
             for (int i = 0; i < numControlChanges; ++i)
             {
                 const int controllers[] { 1, 7, 10, 11, 74, random.nextInt (128) };
-                midi.addEvent (juce::MidiMessage::controllerEvent (1 + random.nextInt (16), controllers[random.nextInt (6)], random.nextInt (128)),
-                               random.nextInt (numSamples));
+                midi.addEvent (
+                    juce::MidiMessage::controllerEvent (1 + random.nextInt (16), controllers[random.nextInt (6)], random.nextInt (128)),
+                    random.nextInt (numSamples));
             }
             playHead.advance (numSamples, rate);
 
@@ -377,9 +385,7 @@ TEST (StressHost, EveryThreadAtOnceNeverBreaksTheAudioThreadsPromises)
                 processor.cancelMidiLearn();
                 ++learnsCancelled;
                 break;
-            case 8:
-                processor.removeMidiMapping (parameterIds[random.nextInt (parameterIds.size())]);
-                break;
+            case 8: processor.removeMidiMapping (parameterIds[random.nextInt (parameterIds.size())]); break;
         }
         juce::MessageManager::getInstance()->runDispatchLoopUntil (1 + random.nextInt (5));
     }

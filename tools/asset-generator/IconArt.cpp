@@ -14,8 +14,8 @@ juce::String point (float x, float y) { return number (x) + "," + number (y); }
 
 juce::String ellipse (float cx, float cy, float rx, float ry)
 {
-    return "M" + point (cx - rx, cy) + " A" + point (rx, ry) + " 0 1 0 " + point (cx + rx, cy) + " A" + point (rx, ry)
-           + " 0 1 0 " + point (cx - rx, cy) + " Z";
+    return "M" + point (cx - rx, cy) + " A" + point (rx, ry) + " 0 1 0 " + point (cx + rx, cy) + " A" + point (rx, ry) + " 0 1 0 "
+        + point (cx - rx, cy) + " Z";
 }
 
 // A band of mist: a wavy ribbon that thins to round tips at both ends.
@@ -41,15 +41,12 @@ juce::String mistBand (float x0, float x1, float y, float amplitude, float thick
 juce::String glint (float cx, float cy, float r)
 {
     const auto w = r * 0.22f;
-    return "M" + point (cx, cy - r) + " Q" + point (cx + w, cy - w) + " " + point (cx + r, cy) + " Q" + point (cx + w, cy + w)
-           + " " + point (cx, cy + r) + " Q" + point (cx - w, cy + w) + " " + point (cx - r, cy) + " Q" + point (cx - w, cy - w)
-           + " " + point (cx, cy - r) + " Z";
+    return "M" + point (cx, cy - r) + " Q" + point (cx + w, cy - w) + " " + point (cx + r, cy) + " Q" + point (cx + w, cy + w) + " "
+        + point (cx, cy + r) + " Q" + point (cx - w, cy + w) + " " + point (cx - r, cy) + " Q" + point (cx - w, cy - w) + " "
+        + point (cx, cy - r) + " Z";
 }
 
-juce::String shape (const juce::String& d)
-{
-    return "  <path fill=\"#ffffff\" fill-rule=\"evenodd\" d=\"" + d + "\"/>\n";
-}
+juce::String shape (const juce::String& d) { return "  <path fill=\"#ffffff\" fill-rule=\"evenodd\" d=\"" + d + "\"/>\n"; }
 } // namespace
 
 juce::String emblemSvg()
@@ -72,9 +69,9 @@ juce::String arrowSvg (bool pointsRight)
     // Arrow drawn pointing left; mirrored about the centre for redo.
     const auto x = [pointsRight] (float v) { return pointsRight ? 512.0f - v : v; };
     juce::String d;
-    d << "M" << point (x (136.0f), 256.0f) << " L" << point (x (244.0f), 148.0f) << " L" << point (x (244.0f), 222.0f)
-      << " L" << point (x (376.0f), 222.0f) << " L" << point (x (376.0f), 290.0f) << " L" << point (x (244.0f), 290.0f)
-      << " L" << point (x (244.0f), 364.0f) << " Z";
+    d << "M" << point (x (136.0f), 256.0f) << " L" << point (x (244.0f), 148.0f) << " L" << point (x (244.0f), 222.0f) << " L"
+      << point (x (376.0f), 222.0f) << " L" << point (x (376.0f), 290.0f) << " L" << point (x (244.0f), 290.0f) << " L"
+      << point (x (244.0f), 364.0f) << " Z";
 
     juce::String svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\" viewBox=\"0 0 512 512\">\n";

@@ -94,7 +94,7 @@ Sample shadeBody (float x, float y, float u, float angle, const layout::KnobSpec
         const auto arc = phase * u;
         const auto grooveHalf = 0.30f * pitch;
         const auto inGroove = (1.0f - raster::smoothstep (grooveHalf - pixel, grooveHalf + pixel, std::abs (arc)))
-                              * raster::smoothstep (0.05f, 0.25f, t);
+            * raster::smoothstep (0.05f, 0.25f, t);
 
         if (inGroove > 0.0f)
         {
@@ -109,7 +109,8 @@ Sample shadeBody (float x, float y, float u, float angle, const layout::KnobSpec
         if (along > 0.0f && t < 0.45f)
         {
             const auto cover = 1.0f - raster::smoothstep (0.026f - pixel, 0.026f + pixel, across);
-            colour = mix (colour, Rgb { 0.93f, 0.91f, 0.86f } * (0.55f + 0.45f * juce::jmax (0.0f, n.dot (lightDirection))), cover * (1.0f - t / 0.45f));
+            colour = mix (colour, Rgb { 0.93f, 0.91f, 0.86f } * (0.55f + 0.45f * juce::jmax (0.0f, n.dot (lightDirection))),
+                          cover * (1.0f - t / 0.45f));
         }
 
         return { colour, 1.0f };
@@ -169,7 +170,7 @@ Sample shadeBody (float x, float y, float u, float angle, const layout::KnobSpec
         const auto width = 0.024f;
         const auto cover = 1.0f - raster::smoothstep (width - pixel, width + pixel, across);
         const auto ends = raster::smoothstep (0.10f, 0.10f + pixel * 2.0f, along)
-                          * (1.0f - raster::smoothstep (capRadius - 0.05f - pixel * 2.0f, capRadius - 0.05f, along));
+            * (1.0f - raster::smoothstep (capRadius - 0.05f - pixel * 2.0f, capRadius - 0.05f, along));
         colour = mix (colour, Rgb { 0.10f, 0.10f, 0.11f }, cover * ends);
     }
 
@@ -186,10 +187,7 @@ Sample shadeBody (float x, float y, float u, float angle, const layout::KnobSpec
 
 // Tight contact shadow at the foot of the skirt. The soft shadow that the knob throws is painted
 // on the panel instead: it does not turn with the knob, and there it costs nothing per frame.
-float shadowAlpha (float u)
-{
-    return 0.5f * (1.0f - raster::smoothstep (1.0f, 1.06f, u));
-}
+float shadowAlpha (float u) { return 0.5f * (1.0f - raster::smoothstep (1.0f, 1.06f, u)); }
 } // namespace
 
 FloatImage renderFrame (const layout::KnobSpec& spec, float angle, int supersampling)
@@ -205,7 +203,8 @@ FloatImage renderFrame (const layout::KnobSpec& spec, float angle, int supersamp
     {
         for (int px = 0; px < frame.width; ++px)
         {
-            const auto toKnob = [&] (float fx, float fy, float& x, float& y) {
+            const auto toKnob = [&] (float fx, float fy, float& x, float& y)
+            {
                 x = ((float) placed.getX() + fx * scaleX - spec.centre.x) / spec.radius;
                 y = ((float) placed.getY() + fy * scaleY - spec.centre.y) / spec.radius;
             };

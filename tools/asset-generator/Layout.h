@@ -44,7 +44,14 @@ inline const std::array<KnobSpec, 6>& knobs()
 {
     static const std::array<KnobSpec, 6> specs { {
         { "knob_feedback.png", 268, 276, editor::feedbackKnob.toRectangle(), { 1509.0f, 560.0f }, 106.0f, feedbackAccent, 24 },
-        { "knob_feedback_frequency.png", 264, 283, editor::feedbackFrequencyKnob.toRectangle(), { 690.0f, 636.0f }, 106.0f, feedbackAccent, 24 },
+        { "knob_feedback_frequency.png",
+          264,
+          283,
+          editor::feedbackFrequencyKnob.toRectangle(),
+          { 690.0f, 636.0f },
+          106.0f,
+          feedbackAccent,
+          24 },
         { "knob_dirt.png", 260, 302, editor::dirtKnob.toRectangle(), { 1216.0f, 624.0f }, 106.0f, dirtAccent, 24 },
         { "knob_glaze.png", 256, 288, editor::glazeKnob.toRectangle(), { 1379.0f, 285.0f }, 106.0f, glazeAccent, 24 },
         { "knob_mix.png", 127, 133, editor::mixKnob.toRectangle(), { 946.0f, 664.0f }, 49.0f, mixAccent, 16 },
@@ -101,8 +108,8 @@ inline const std::vector<Caption>& captions()
         auto add = [&result] (const editor::Caption& c)
         {
             if (juce::String (c.text) != "ATK" && juce::String (c.text) != "PHASE")
-                result.push_back ({ c.text, c.rect.toRectangle(), c.baseFontSize,
-                                    c.style == editor::CaptionStyle::smallBold, c.style == editor::CaptionStyle::trim });
+                result.push_back ({ c.text, c.rect.toRectangle(), c.baseFontSize, c.style == editor::CaptionStyle::smallBold,
+                                    c.style == editor::CaptionStyle::trim });
         };
 
         for (const auto& c : editor::captions)
@@ -134,13 +141,10 @@ inline float knobAngleForFrame (int frame)
 // every destination value truncated.
 inline juce::Rectangle<int> fittedFrame (juce::Rectangle<int> bounds, int frameWidth, int frameHeight)
 {
-    const auto scale = juce::jmin ((float) bounds.getWidth() / (float) frameWidth,
-                                   (float) bounds.getHeight() / (float) frameHeight);
+    const auto scale = juce::jmin ((float) bounds.getWidth() / (float) frameWidth, (float) bounds.getHeight() / (float) frameHeight);
     const auto w = (float) frameWidth * scale;
     const auto h = (float) frameHeight * scale;
     return { bounds.getX() + (int) (((float) bounds.getWidth() - w) * 0.5f),
-             bounds.getY() + (int) (((float) bounds.getHeight() - h) * 0.5f),
-             (int) w,
-             (int) h };
+             bounds.getY() + (int) (((float) bounds.getHeight() - h) * 0.5f), (int) w, (int) h };
 }
 } // namespace layout

@@ -50,8 +50,8 @@ void measureDecoding (const juce::File& folder)
         const auto bytes = (juce::int64) pixels.lineStride * image.getHeight();
         totalMs += ms;
         totalBytes += bytes;
-        std::cout << file.getFileName() << ": " << data.getSize() << " bytes in the file, decoded in " << juce::String (ms, 1)
-                  << " ms to " << image.getWidth() << " x " << image.getHeight() << ", " << bytes / (1024 * 1024) << " MiB" << std::endl;
+        std::cout << file.getFileName() << ": " << data.getSize() << " bytes in the file, decoded in " << juce::String (ms, 1) << " ms to "
+                  << image.getWidth() << " x " << image.getHeight() << ", " << bytes / (1024 * 1024) << " MiB" << std::endl;
     }
 
     std::cout << "all images: " << juce::String (totalMs, 1) << " ms, " << totalBytes / (1024 * 1024) << " MiB decoded" << std::endl;
@@ -67,7 +67,9 @@ int main (int argc, char** argv)
 
     if (args.isEmpty() || args[0].startsWith ("-"))
     {
-        std::cerr << "usage: ovalmist-asset-generator <asset folder> [--preview <folder>] [--draft] [--measure-decoding] [--only background|knobs|switches|icons|<knob strip file name>]" << std::endl;
+        std::cerr << "usage: ovalmist-asset-generator <asset folder> [--preview <folder>] [--draft] [--measure-decoding] [--only "
+                     "background|knobs|switches|icons|<knob strip file name>]"
+                  << std::endl;
         return 2;
     }
 
@@ -96,7 +98,8 @@ int main (int argc, char** argv)
 
     if (wanted ("icons"))
     {
-        for (auto [name, text] : { std::pair { "emblem.svg", iconart::emblemSvg() }, { "undo.svg", iconart::arrowSvg (false) },
+        for (auto [name, text] : { std::pair { "emblem.svg", iconart::emblemSvg() },
+                                   { "undo.svg", iconart::arrowSvg (false) },
                                    { "redo.svg", iconart::arrowSvg (true) } })
         {
             const auto file = out.getChildFile (name);
@@ -107,8 +110,10 @@ int main (int argc, char** argv)
 
     if (wanted ("switches"))
     {
-        for (auto [name, render] : { std::pair { "switch_mode.png", &switchart::modeStrip }, { "switch_sync.png", &switchart::syncStrip },
-                                     { "switch_color.png", &switchart::colourStrip }, { "switch_bypass.png", &switchart::bypassStrip } })
+        for (auto [name, render] : { std::pair { "switch_mode.png", &switchart::modeStrip },
+                                     { "switch_sync.png", &switchart::syncStrip },
+                                     { "switch_color.png", &switchart::colourStrip },
+                                     { "switch_bypass.png", &switchart::bypassStrip } })
         {
             const auto start = juce::Time::currentTimeMillis();
             const auto file = out.getChildFile (name);

@@ -86,8 +86,8 @@ void drawScrew (juce::Graphics& g, Point<float> centre, float radius, float slot
     const auto head = Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre (centre);
     g.setColour (Colour (0x50000000));
     g.fillEllipse (head.expanded (1.2f).translated (0.6f, 1.2f));
-    g.setGradientFill (juce::ColourGradient (Colour (0xfff3f3f1), head.getX(), head.getY(),
-                                             Colour (0xff6b6d70), head.getRight(), head.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (Colour (0xfff3f3f1), head.getX(), head.getY(), Colour (0xff6b6d70), head.getRight(),
+                                             head.getBottom(), false));
     g.fillEllipse (head);
     g.setColour (Colour (0x90000000));
     g.drawEllipse (head, 0.7f);
@@ -139,8 +139,8 @@ void drawEngravedLine (juce::Graphics& g, const juce::Path& path, float width)
     g.strokePath (path, juce::PathStrokeType (width));
 }
 
-void drawLegend (juce::Graphics& g, const juce::String& text, Rectangle<float> area, float height, bool bold,
-                 Colour colour, float kerning = 0.08f, juce::Justification justification = juce::Justification::centred)
+void drawLegend (juce::Graphics& g, const juce::String& text, Rectangle<float> area, float height, bool bold, Colour colour,
+                 float kerning = 0.08f, juce::Justification justification = juce::Justification::centred)
 {
     g.setColour (colour);
     g.setFont (legendFont (height, bold).withExtraKerningFactor (kerning));
@@ -206,8 +206,8 @@ void drawMeterWell (juce::Graphics& g, Rectangle<float> meters, const juce::Stri
     bezel.addRoundedRectangle (frame.expanded (4.0f), 12.0f);
     g.setColour (Colour (0x40000000));
     g.fillPath (bezel, juce::AffineTransform::translation (1.5f, 3.0f));
-    g.setGradientFill (juce::ColourGradient (Colour (0xff3b3c40), frame.getX(), frame.getY(),
-                                             Colour (0xff18191b), frame.getRight(), frame.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (Colour (0xff3b3c40), frame.getX(), frame.getY(), Colour (0xff18191b), frame.getRight(),
+                                             frame.getBottom(), false));
     g.fillPath (bezel);
     g.setColour (Colour (0x30ffffff));
     g.strokePath (bezel, juce::PathStrokeType (1.0f));
@@ -247,8 +247,8 @@ void drawScreen (juce::Graphics& g)
 
     g.setColour (Colour (0x50000000));
     g.fillRoundedRectangle (bezel.translated (2.0f, 5.0f).expanded (2.0f), 20.0f);
-    g.setGradientFill (juce::ColourGradient (Colour (0xff45474c), bezel.getX(), bezel.getY(),
-                                             Colour (0xff151618), bezel.getRight(), bezel.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (Colour (0xff45474c), bezel.getX(), bezel.getY(), Colour (0xff151618), bezel.getRight(),
+                                             bezel.getBottom(), false));
     g.fillRoundedRectangle (bezel, 18.0f);
     g.setColour (Colour (0x40ffffff));
     g.drawRoundedRectangle (bezel.reduced (0.8f), 17.5f, 1.2f);
@@ -256,15 +256,16 @@ void drawScreen (juce::Graphics& g)
     g.fillRoundedRectangle (screen.expanded (4.0f), 8.0f);
 
     // Glass: almost black with a cool tint, darker towards the corners.
-    juce::ColourGradient glass (Colour (0xff0f1416), screen.getCentreX(), screen.getCentreY() - 20.0f,
-                                Colour (0xff050607), screen.getX(), screen.getY(), true);
+    juce::ColourGradient glass (Colour (0xff0f1416), screen.getCentreX(), screen.getCentreY() - 20.0f, Colour (0xff050607), screen.getX(),
+                                screen.getY(), true);
     g.setGradientFill (glass);
     g.fillRoundedRectangle (screen, 6.0f);
 
     {
         juce::Graphics::ScopedSaveState save (g);
         g.reduceClipRegion (screen.toNearestInt());
-        g.setGradientFill (juce::ColourGradient (Colour (0x90000000), 0.0f, screen.getY(), Colour (0x00000000), 0.0f, screen.getY() + 18.0f, false));
+        g.setGradientFill (
+            juce::ColourGradient (Colour (0x90000000), 0.0f, screen.getY(), Colour (0x00000000), 0.0f, screen.getY() + 18.0f, false));
         g.fillRect (screen);
 
         // A faint reflection band across the glass.
@@ -301,7 +302,8 @@ void drawFootswitch (juce::Graphics& g)
     nut.closeSubPath();
 
     juce::DropShadow (Colour (0x80201008), 14, { 4, 8 }).drawForPath (g, nut);
-    g.setGradientFill (juce::ColourGradient (Colour (0xfff0f1f2), c.x - 40.0f, c.y - 40.0f, Colour (0xff56595e), c.x + 40.0f, c.y + 40.0f, false));
+    g.setGradientFill (
+        juce::ColourGradient (Colour (0xfff0f1f2), c.x - 40.0f, c.y - 40.0f, Colour (0xff56595e), c.x + 40.0f, c.y + 40.0f, false));
     g.fillPath (nut);
     g.setColour (Colour (0xa0000000));
     g.strokePath (nut, juce::PathStrokeType (1.2f));
@@ -311,8 +313,8 @@ void drawFootswitch (juce::Graphics& g)
     const auto plunger = Rectangle<float> (58.0f, 58.0f).withCentre (c);
     g.setColour (Colour (0x90000000));
     g.fillEllipse (plunger.expanded (3.0f).translated (1.0f, 2.5f));
-    g.setGradientFill (juce::ColourGradient (Colour (0xff34363a), plunger.getX(), plunger.getY(),
-                                             Colour (0xffe6e8ea), plunger.getRight(), plunger.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (Colour (0xff34363a), plunger.getX(), plunger.getY(), Colour (0xffe6e8ea), plunger.getRight(),
+                                             plunger.getBottom(), false));
     g.fillEllipse (plunger);
 
     const auto cap = plunger.reduced (6.0f);
@@ -336,21 +338,22 @@ void drawOverlay (juce::Graphics& g)
     const auto wide = canvas.expanded (200.0f);
 
     // Rail edges: a lit lip on each rail and the shadow it throws onto the face.
-    g.setGradientFill (juce::ColourGradient (Colour (0x60000000), 0.0f, layout::topRailBottom, Colour (0x00000000), 0.0f, layout::topRailBottom + 16.0f, false));
+    g.setGradientFill (juce::ColourGradient (Colour (0x60000000), 0.0f, layout::topRailBottom, Colour (0x00000000), 0.0f,
+                                             layout::topRailBottom + 16.0f, false));
     g.fillRect (Rectangle<float> (wide.getX(), layout::topRailBottom, wide.getWidth(), 16.0f));
     g.setColour (Colour (0x30ffffff));
     g.fillRect (Rectangle<float> (wide.getX(), layout::topRailBottom - 2.0f, wide.getWidth(), 1.2f));
     g.setColour (Colour (0xff0c0c0d));
     g.fillRect (Rectangle<float> (wide.getX(), layout::topRailBottom - 0.8f, wide.getWidth(), 0.8f));
 
-    g.setGradientFill (juce::ColourGradient (Colour (0x00000000), 0.0f, layout::bottomRailTop - 10.0f, Colour (0x38000000), 0.0f, layout::bottomRailTop, false));
+    g.setGradientFill (juce::ColourGradient (Colour (0x00000000), 0.0f, layout::bottomRailTop - 10.0f, Colour (0x38000000), 0.0f,
+                                             layout::bottomRailTop, false));
     g.fillRect (Rectangle<float> (wide.getX(), layout::bottomRailTop - 10.0f, wide.getWidth(), 10.0f));
     g.setColour (Colour (0x38ffffff));
     g.fillRect (Rectangle<float> (wide.getX(), layout::bottomRailTop + 0.5f, wide.getWidth(), 1.2f));
 
     // Preset strip: recessed slots behind the name box and the two button groups.
-    for (auto slot : { layout::presetBarRect.toFloat().expanded (7.0f, 7.0f),
-                       Rectangle<float> (1151.0f, 8.0f, 324.0f, 104.0f),
+    for (auto slot : { layout::presetBarRect.toFloat().expanded (7.0f, 7.0f), Rectangle<float> (1151.0f, 8.0f, 324.0f, 104.0f),
                        Rectangle<float> (1491.0f, 8.0f, 164.0f, 104.0f) })
     {
         juce::Path p;
@@ -366,11 +369,23 @@ void drawOverlay (juce::Graphics& g)
     drawScrew (g, { 1866.0f, 60.0f }, 9.0f, 1.1f);
 
     // Modulation plate on the left, glaze and feedback plate on the right.
-    const auto modulationPlate = roundedPolygon ({ { 192.0f, 138.0f }, { 664.0f, 138.0f }, { 664.0f, 470.0f }, { 540.0f, 520.0f },
-                                                   { 540.0f, 742.0f }, { 568.0f, 752.0f }, { 568.0f, 908.0f }, { 192.0f, 908.0f } },
+    const auto modulationPlate = roundedPolygon ({ { 192.0f, 138.0f },
+                                                   { 664.0f, 138.0f },
+                                                   { 664.0f, 470.0f },
+                                                   { 540.0f, 520.0f },
+                                                   { 540.0f, 742.0f },
+                                                   { 568.0f, 752.0f },
+                                                   { 568.0f, 908.0f },
+                                                   { 192.0f, 908.0f } },
                                                  18.0f);
-    const auto rightPlate = roundedPolygon ({ { 1226.0f, 138.0f }, { 1696.0f, 138.0f }, { 1696.0f, 908.0f }, { 1334.0f, 908.0f },
-                                              { 1334.0f, 768.0f }, { 1372.0f, 716.0f }, { 1372.0f, 540.0f }, { 1226.0f, 476.0f } },
+    const auto rightPlate = roundedPolygon ({ { 1226.0f, 138.0f },
+                                              { 1696.0f, 138.0f },
+                                              { 1696.0f, 908.0f },
+                                              { 1334.0f, 908.0f },
+                                              { 1334.0f, 768.0f },
+                                              { 1372.0f, 716.0f },
+                                              { 1372.0f, 540.0f },
+                                              { 1226.0f, 476.0f } },
                                             18.0f);
 
     for (auto* plate : { &modulationPlate, &rightPlate })
@@ -380,8 +395,10 @@ void drawOverlay (juce::Graphics& g)
         drawEngravedLine (g, *plate, 1.6f);
     }
 
-    drawLegend (g, "MODULATION", { 204.0f, 146.0f, 200.0f, 20.0f }, 15.0f, true, ink.withAlpha (0.85f), 0.3f, juce::Justification::centredLeft);
-    drawLegend (g, "SPACE  &  FEEDBACK", { 1386.0f, 146.0f, 300.0f, 20.0f }, 15.0f, true, ink.withAlpha (0.85f), 0.3f, juce::Justification::centredRight);
+    drawLegend (g, "MODULATION", { 204.0f, 146.0f, 200.0f, 20.0f }, 15.0f, true, ink.withAlpha (0.85f), 0.3f,
+                juce::Justification::centredLeft);
+    drawLegend (g, "SPACE  &  FEEDBACK", { 1386.0f, 146.0f, 300.0f, 20.0f }, 15.0f, true, ink.withAlpha (0.85f), 0.3f,
+                juce::Justification::centredRight);
 
     // Knob stations: every big knob sits in a socket inside its printed scale.
     for (const auto& knob : layout::knobs())
@@ -421,9 +438,11 @@ void drawOverlay (juce::Graphics& g)
         const auto badge = Rectangle<float> (236.0f, 74.0f).withCentre ({ 944.0f, 497.0f });
         g.setColour (Colour (0x40000000));
         g.fillEllipse (badge.translated (1.5f, 3.0f).expanded (2.0f));
-        g.setGradientFill (juce::ColourGradient (Colour (0xffc9c4b8), badge.getX(), badge.getY(), Colour (0xff6e6a62), badge.getRight(), badge.getBottom(), false));
+        g.setGradientFill (juce::ColourGradient (Colour (0xffc9c4b8), badge.getX(), badge.getY(), Colour (0xff6e6a62), badge.getRight(),
+                                                 badge.getBottom(), false));
         g.fillEllipse (badge.expanded (3.0f));
-        g.setGradientFill (juce::ColourGradient (Colour (0xff2b2d31), badge.getCentreX(), badge.getY(), Colour (0xff141517), badge.getCentreX(), badge.getBottom(), false));
+        g.setGradientFill (juce::ColourGradient (Colour (0xff2b2d31), badge.getCentreX(), badge.getY(), Colour (0xff141517),
+                                                 badge.getCentreX(), badge.getBottom(), false));
         g.fillEllipse (badge);
         g.setColour (Colour (0x66d8c9a3));
         g.drawEllipse (badge.reduced (5.0f), 1.0f);
@@ -445,7 +464,8 @@ void drawOverlay (juce::Graphics& g)
     }
 
     // Panel screws.
-    for (auto p : { Point<float> (24.0f, 148.0f), Point<float> (1864.0f, 148.0f), Point<float> (24.0f, 890.0f), Point<float> (1864.0f, 890.0f) })
+    for (auto p :
+         { Point<float> (24.0f, 148.0f), Point<float> (1864.0f, 148.0f), Point<float> (24.0f, 890.0f), Point<float> (1864.0f, 890.0f) })
         drawScrew (g, p, 8.0f, p.x * 0.01f);
 
     // Trim rail: the help line's display well and a socket under each small knob.
@@ -459,7 +479,8 @@ void drawOverlay (juce::Graphics& g)
     {
         const auto centre = r.toFloat().getCentre();
         const auto ring = Rectangle<float> (90.0f, 90.0f).withCentre (centre);
-        g.setGradientFill (juce::ColourGradient (Colour (0xff0a0a0b), ring.getX(), ring.getY(), Colour (0xff3a3b3f), ring.getRight(), ring.getBottom(), false));
+        g.setGradientFill (juce::ColourGradient (Colour (0xff0a0a0b), ring.getX(), ring.getY(), Colour (0xff3a3b3f), ring.getRight(),
+                                                 ring.getBottom(), false));
         g.fillEllipse (ring);
         g.setColour (Colour (0xff101112));
         g.fillEllipse (ring.reduced (2.0f));
@@ -467,10 +488,7 @@ void drawOverlay (juce::Graphics& g)
 }
 } // namespace
 
-juce::Font legendFont (float height, bool bold)
-{
-    return juce::Font ("DejaVu Sans", bold ? "Condensed Bold" : "Condensed", height);
-}
+juce::Font legendFont (float height, bool bold) { return juce::Font ("DejaVu Sans", bold ? "Condensed Bold" : "Condensed", height); }
 
 // The soft shadow of a big knob on the panel, offset away from the light. The knob strips only
 // carry the contact shadow at the foot of the skirt.

@@ -81,10 +81,12 @@ bool writeRgb16 (const juce::File& file, const FloatImage& image)
         }
     }
 
-    return encode (file, rows, [&] (png_structp pngPtr, png_infop info) {
-        png_set_IHDR (pngPtr, info, (png_uint_32) image.width, (png_uint_32) image.height, 16, PNG_COLOR_TYPE_RGB,
-                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    });
+    return encode (file, rows,
+                   [&] (png_structp pngPtr, png_infop info)
+                   {
+                       png_set_IHDR (pngPtr, info, (png_uint_32) image.width, (png_uint_32) image.height, 16, PNG_COLOR_TYPE_RGB,
+                                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+                   });
 }
 
 bool writeRgba8 (const juce::File& file, const FloatImage& image)
@@ -110,10 +112,12 @@ bool writeRgba8 (const juce::File& file, const FloatImage& image)
         }
     }
 
-    return encode (file, rows, [&] (png_structp pngPtr, png_infop info) {
-        png_set_IHDR (pngPtr, info, (png_uint_32) image.width, (png_uint_32) image.height, 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    });
+    return encode (file, rows,
+                   [&] (png_structp pngPtr, png_infop info)
+                   {
+                       png_set_IHDR (pngPtr, info, (png_uint_32) image.width, (png_uint_32) image.height, 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+                   });
 }
 
 bool writeIndexed (const juce::File& file, const FloatImage& image, int maxColours, float ditherLevel, IndexedStats& stats)
@@ -161,7 +165,8 @@ bool writeIndexed (const juce::File& file, const FloatImage& image, int maxColou
     // Translucent entries first (tRNS can then stop at the last of them), each group by brightness.
     std::vector<int> order ((size_t) count);
     std::iota (order.begin(), order.end(), 0);
-    const auto key = [palette] (int i) {
+    const auto key = [palette] (int i)
+    {
         const auto& c = palette->entries[i];
         const auto luma = 299 * c.r + 587 * c.g + 114 * c.b;
         return std::make_tuple (c.a == 255 ? 1 : 0, c.a == 255 ? 0 : (int) c.a, luma, (int) c.r, (int) c.g, (int) c.b);
@@ -196,13 +201,15 @@ bool writeIndexed (const juce::File& file, const FloatImage& image, int maxColou
     for (int y = 0; y < image.height; ++y)
         rows[(size_t) y] = indices.data() + (size_t) y * (size_t) image.width;
 
-    return encode (file, rows, [&] (png_structp pngPtr, png_infop info) {
-        png_set_IHDR (pngPtr, info, (png_uint_32) image.width, (png_uint_32) image.height, 8, PNG_COLOR_TYPE_PALETTE,
-                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-        png_set_PLTE (pngPtr, info, colours.data(), count);
+    return encode (file, rows,
+                   [&] (png_structp pngPtr, png_infop info)
+                   {
+                       png_set_IHDR (pngPtr, info, (png_uint_32) image.width, (png_uint_32) image.height, 8, PNG_COLOR_TYPE_PALETTE,
+                                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+                       png_set_PLTE (pngPtr, info, colours.data(), count);
 
-        if (! alphas.empty())
-            png_set_tRNS (pngPtr, info, alphas.data(), (int) alphas.size(), nullptr);
-    });
+                       if (! alphas.empty())
+                           png_set_tRNS (pngPtr, info, alphas.data(), (int) alphas.size(), nullptr);
+                   });
 }
 } // namespace png

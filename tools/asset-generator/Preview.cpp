@@ -10,14 +10,16 @@ using juce::Rectangle;
 
 Rectangle<int> scaled (Rectangle<int> r, float s)
 {
-    return { (int) ((float) r.getX() * s), (int) ((float) r.getY() * s), (int) ((float) r.getWidth() * s), (int) ((float) r.getHeight() * s) };
+    return { (int) ((float) r.getX() * s), (int) ((float) r.getY() * s), (int) ((float) r.getWidth() * s),
+             (int) ((float) r.getHeight() * s) };
 }
 
 void drawFrame (juce::Graphics& g, const juce::Image& strip, int frames, int index, Rectangle<int> bounds)
 {
     const auto frameHeight = strip.getHeight() / frames;
     const auto placed = layout::fittedFrame (bounds, strip.getWidth(), frameHeight);
-    g.drawImage (strip, placed.getX(), placed.getY(), placed.getWidth(), placed.getHeight(), 0, index * frameHeight, strip.getWidth(), frameHeight);
+    g.drawImage (strip, placed.getX(), placed.getY(), placed.getWidth(), placed.getHeight(), 0, index * frameHeight, strip.getWidth(),
+                 frameHeight);
 }
 
 void drawThinKnob (juce::Graphics& g, Rectangle<int> bounds, float proportion, bool centred, bool reversed)
@@ -30,7 +32,8 @@ void drawThinKnob (juce::Graphics& g, Rectangle<int> bounds, float proportion, b
     g.setColour (juce::Colour (0xff1a1a1a));
     g.fillEllipse (c.x - r, c.y - r, 2.0f * r, 2.0f * r);
 
-    const auto arc = [&] (float from, float to, juce::Colour colour) {
+    const auto arc = [&] (float from, float to, juce::Colour colour)
+    {
         juce::Path p;
         p.addCentredArc (c.x, c.y, 0.8f * r, 0.8f * r, 0.0f, from, to, true);
         g.setColour (colour);
@@ -72,8 +75,9 @@ void drawMeter (juce::Graphics& g, Rectangle<int> bounds, float level)
 
 void drawCaption (juce::Graphics& g, const layout::Caption& caption, float s)
 {
-    auto font = caption.light ? juce::Font (caption.height * s, juce::Font::plain).withTypefaceStyle ("Light").withExtraKerningFactor (0.08f)
-                              : juce::Font (caption.height * s, caption.bold ? juce::Font::bold : juce::Font::plain).withExtraKerningFactor (0.15f);
+    auto font = caption.light
+        ? juce::Font (caption.height * s, juce::Font::plain).withTypefaceStyle ("Light").withExtraKerningFactor (0.08f)
+        : juce::Font (caption.height * s, caption.bold ? juce::Font::bold : juce::Font::plain).withExtraKerningFactor (0.15f);
     g.setFont (font);
     g.setColour (caption.light ? juce::Colour (0xd9ffffff) : juce::Colours::black);
     g.drawFittedText (caption.text, scaled (caption.rect, s), juce::Justification::centred, 1, caption.light ? 0.7f : 0.5f);
@@ -88,8 +92,8 @@ struct Assets
 
     bool valid() const
     {
-        auto ok = background.isValid() && mode.isValid() && sync.isValid() && colour.isValid() && bypass.isValid()
-                  && emblem != nullptr && undo != nullptr && redo != nullptr;
+        auto ok = background.isValid() && mode.isValid() && sync.isValid() && colour.isValid() && bypass.isValid() && emblem != nullptr
+            && undo != nullptr && redo != nullptr;
         for (auto& k : knobs)
             ok = ok && k.isValid();
         return ok;
@@ -147,7 +151,8 @@ juce::Image renderWindow (const Assets& assets, float s, int knobFrame, int swit
         juce::Path wave;
         for (int x = 0; x <= (int) screen.getWidth(); x += 2)
         {
-            const auto y = screen.getCentreY() + 15.0f * s + std::sin ((float) x / screen.getWidth() * 3.0f * juce::MathConstants<float>::twoPi) * screen.getHeight() * 0.25f;
+            const auto y = screen.getCentreY() + 15.0f * s
+                + std::sin ((float) x / screen.getWidth() * 3.0f * juce::MathConstants<float>::twoPi) * screen.getHeight() * 0.25f;
             if (x == 0)
                 wave.startNewSubPath (screen.getX(), y);
             else
@@ -159,7 +164,8 @@ juce::Image renderWindow (const Assets& assets, float s, int knobFrame, int swit
             g.strokePath (wave, juce::PathStrokeType (w, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
         }
         g.setFont (juce::Font (11.0f * screen.getWidth() / 300.0f, juce::Font::bold));
-        g.drawText ("OSCILLATOR  0.20 Hz", screen.translated (screen.getWidth() / 300.0f, 0.0f).withHeight (16.0f * screen.getWidth() / 300.0f),
+        g.drawText ("OSCILLATOR  0.20 Hz",
+                    screen.translated (screen.getWidth() / 300.0f, 0.0f).withHeight (16.0f * screen.getWidth() / 300.0f),
                     juce::Justification::centredLeft, false);
     }
 
@@ -239,7 +245,8 @@ juce::Image contactSheet (const juce::Image& strip)
     for (int i = 0; i < columns; ++i)
     {
         const auto frame = juce::jmin (127, i * 8);
-        g.drawImage (strip, i * strip.getWidth() / 2, 0, strip.getWidth() / 2, frameHeight / 2, 0, frame * frameHeight, strip.getWidth(), frameHeight);
+        g.drawImage (strip, i * strip.getWidth() / 2, 0, strip.getWidth() / 2, frameHeight / 2, 0, frame * frameHeight, strip.getWidth(),
+                     frameHeight);
     }
     return sheet;
 }
@@ -248,7 +255,8 @@ juce::Image contactSheet (const juce::Image& strip)
 bool writePreviews (const juce::File& assetDirectory, const juce::File& outputDirectory)
 {
     const auto load = [&] (const char* name) { return juce::ImageFileFormat::loadFrom (assetDirectory.getChildFile (name)); };
-    const auto svg = [&] (const char* name) {
+    const auto svg = [&] (const char* name)
+    {
         const auto xml = juce::parseXML (assetDirectory.getChildFile (name));
         return xml != nullptr ? juce::Drawable::createFromSVG (*xml) : nullptr;
     };
@@ -275,7 +283,7 @@ bool writePreviews (const juce::File& assetDirectory, const juce::File& outputDi
         for (auto [suffix, s] : { std::pair { "100", 1.0f }, { "050", 0.5f } })
             ok = writeImage (renderWindow (assets, s, frame, switchState),
                              outputDirectory.getChildFile (juce::String ("window_") + state + "_" + suffix + ".png"))
-                 && ok;
+                && ok;
 
     // Close-ups of the full-size window, a quarter each, for checking detail.
     const auto full = renderWindow (assets, 1.0f, 40, 1);
@@ -288,7 +296,9 @@ bool writePreviews (const juce::File& assetDirectory, const juce::File& outputDi
     // One knob station at twice the size, to judge edges and shading.
     {
         const auto station = full.getClippedImage ({ 362, 146, 300, 300 });
-        ok = writeImage (station.rescaled (600, 600, juce::Graphics::lowResamplingQuality), outputDirectory.getChildFile ("detail_knob_x2.png")) && ok;
+        ok = writeImage (station.rescaled (600, 600, juce::Graphics::lowResamplingQuality),
+                         outputDirectory.getChildFile ("detail_knob_x2.png"))
+            && ok;
     }
 
     {
@@ -307,7 +317,9 @@ bool writePreviews (const juce::File& assetDirectory, const juce::File& outputDi
     }
 
     for (size_t i = 0; i < assets.knobs.size(); ++i)
-        ok = writeImage (contactSheet (assets.knobs[i]), outputDirectory.getChildFile (juce::String ("sheet_") + layout::knobs()[i].fileName)) && ok;
+        ok = writeImage (contactSheet (assets.knobs[i]),
+                         outputDirectory.getChildFile (juce::String ("sheet_") + layout::knobs()[i].fileName))
+            && ok;
 
     return ok;
 }

@@ -10,7 +10,12 @@
 struct FloatImage
 {
     FloatImage() = default;
-    FloatImage (int w, int h) : width (w), height (h), pixels ((size_t) w * (size_t) h * 4, 0.0f) {}
+    FloatImage (int w, int h)
+        : width (w),
+          height (h),
+          pixels ((size_t) w * (size_t) h * 4, 0.0f)
+    {
+    }
 
     float* at (int x, int y) { return pixels.data() + ((size_t) y * (size_t) width + (size_t) x) * 4; }
     const float* at (int x, int y) const { return pixels.data() + ((size_t) y * (size_t) width + (size_t) x) * 4; }

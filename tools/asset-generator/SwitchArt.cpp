@@ -52,14 +52,13 @@ void drawBatToggle (juce::Graphics& g, juce::Point<float> nutCentre, juce::Point
     lever.addEllipse (juce::Rectangle<float> (tipHalf * 2.5f, tipHalf * 2.5f).withCentre (tip));
 
     // Shadows on the panel, cast down and to the right.
-    juce::DropShadow (juce::Colour (0x70201008), (int) (nutRadius * 0.5f), { 3, 5 })
-        .drawForPath (g, hexagon (nutCentre, nutRadius, 0.0f));
+    juce::DropShadow (juce::Colour (0x70201008), (int) (nutRadius * 0.5f), { 3, 5 }).drawForPath (g, hexagon (nutCentre, nutRadius, 0.0f));
     juce::DropShadow (juce::Colour (0x60201008), (int) (nutRadius * 0.35f), { 5, 9 }).drawForPath (g, lever);
 
     // Hex nut with a flat washer under it.
     const auto washer = juce::Rectangle<float> (nutRadius * 2.3f, nutRadius * 2.3f).withCentre (nutCentre);
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xffe4e5e7), washer.getX(), washer.getY(),
-                                             juce::Colour (0xff6d7074), washer.getRight(), washer.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xffe4e5e7), washer.getX(), washer.getY(), juce::Colour (0xff6d7074),
+                                             washer.getRight(), washer.getBottom(), false));
     g.fillEllipse (washer);
     g.setColour (juce::Colour (0x80000000));
     g.drawEllipse (washer, 0.8f);
@@ -77,8 +76,8 @@ void drawBatToggle (juce::Graphics& g, juce::Point<float> nutCentre, juce::Point
 
     // Threaded bushing.
     const auto bushing = juce::Rectangle<float> (nutRadius * 1.1f, nutRadius * 1.1f).withCentre (nutCentre);
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff3c3e42), bushing.getX(), bushing.getY(),
-                                             juce::Colour (0xffd8dadc), bushing.getRight(), bushing.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff3c3e42), bushing.getX(), bushing.getY(), juce::Colour (0xffd8dadc),
+                                             bushing.getRight(), bushing.getBottom(), false));
     g.fillEllipse (bushing);
     g.setColour (juce::Colour (0xff2a2b2e));
     g.fillEllipse (bushing.reduced (nutRadius * 0.16f));
@@ -147,122 +146,133 @@ void drawModeSymbol (juce::Graphics& g, int mode, juce::Rectangle<float> area, j
 
 FloatImage modeFrame (int selected)
 {
-    return raster::renderSupersampled (222, 144, supersampling, [selected] (juce::Graphics& g) {
-        // The top 40 pixels stay clear for the editor's legend of mode captions.
-        const juce::Rectangle<float> bezel { 3.0f, 46.0f, 216.0f, 94.0f };
-
-        // Bezel: a dark recess with a lit lower lip.
-        g.setColour (juce::Colour (0x66ffffff));
-        g.fillRoundedRectangle (bezel.translated (0.0f, 1.5f), 11.0f);
-        g.setColour (juce::Colour (0xff141416));
-        g.fillRoundedRectangle (bezel, 11.0f);
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0xaa000000), 0.0f, bezel.getY(),
-                                                 juce::Colour (0x00000000), 0.0f, bezel.getY() + 14.0f, false));
-        g.fillRoundedRectangle (bezel.reduced (1.0f), 10.0f);
-
-        for (int key = 0; key < 3; ++key)
+    return raster::renderSupersampled (
+        222, 144, supersampling,
+        [selected] (juce::Graphics& g)
         {
-            const auto down = key == selected;
-            const auto colour = layout::modeColours[(size_t) key];
-            auto body = juce::Rectangle<float> (64.0f, 80.0f).withCentre ({ 37.0f + 74.0f * (float) key, 93.0f });
+            // The top 40 pixels stay clear for the editor's legend of mode captions.
+            const juce::Rectangle<float> bezel { 3.0f, 46.0f, 216.0f, 94.0f };
 
-            if (down)
-                body = body.translated (0.0f, 2.0f).reduced (1.0f, 1.0f);
-            else
+            // Bezel: a dark recess with a lit lower lip.
+            g.setColour (juce::Colour (0x66ffffff));
+            g.fillRoundedRectangle (bezel.translated (0.0f, 1.5f), 11.0f);
+            g.setColour (juce::Colour (0xff141416));
+            g.fillRoundedRectangle (bezel, 11.0f);
+            g.setGradientFill (juce::ColourGradient (juce::Colour (0xaa000000), 0.0f, bezel.getY(), juce::Colour (0x00000000), 0.0f,
+                                                     bezel.getY() + 14.0f, false));
+            g.fillRoundedRectangle (bezel.reduced (1.0f), 10.0f);
+
+            for (int key = 0; key < 3; ++key)
             {
-                g.setColour (juce::Colour (0x99000000));
-                g.fillRoundedRectangle (body.translated (0.0f, 4.0f), 8.0f);
-            }
+                const auto down = key == selected;
+                const auto colour = layout::modeColours[(size_t) key];
+                auto body = juce::Rectangle<float> (64.0f, 80.0f).withCentre ({ 37.0f + 74.0f * (float) key, 93.0f });
 
-            const auto top = down ? juce::Colour (0xff34363a) : juce::Colour (0xff55575c);
-            const auto bottom = down ? juce::Colour (0xff222326) : juce::Colour (0xff303236);
-            g.setGradientFill (juce::ColourGradient (top, 0.0f, body.getY(), bottom, 0.0f, body.getBottom(), false));
-            g.fillRoundedRectangle (body, 8.0f);
-
-            // Edge light along the top and the left, darker rim below.
-            g.setColour (juce::Colours::white.withAlpha (down ? 0.10f : 0.28f));
-            g.drawRoundedRectangle (body.reduced (0.75f), 7.5f, 1.5f);
-            g.setColour (juce::Colours::black.withAlpha (0.6f));
-            g.drawRoundedRectangle (body.expanded (0.5f), 8.5f, 1.0f);
-
-            // Lamp window.
-            const auto lamp = juce::Rectangle<float> (34.0f, 9.0f).withCentre ({ body.getCentreX(), body.getY() + 15.0f });
-
-            if (down)
-            {
-                for (int i = 6; i >= 1; --i)
+                if (down)
+                    body = body.translated (0.0f, 2.0f).reduced (1.0f, 1.0f);
+                else
                 {
-                    g.setColour (colour.withAlpha (0.07f));
-                    g.fillRoundedRectangle (lamp.expanded ((float) i * 1.6f), 4.5f + (float) i);
+                    g.setColour (juce::Colour (0x99000000));
+                    g.fillRoundedRectangle (body.translated (0.0f, 4.0f), 8.0f);
                 }
-                g.setColour (colour.brighter (0.25f));
-                g.fillRoundedRectangle (lamp, 4.0f);
-                g.setColour (juce::Colours::white.withAlpha (0.55f));
-                g.fillRoundedRectangle (lamp.reduced (6.0f, 3.0f).translated (0.0f, -1.0f), 2.0f);
-            }
-            else
-            {
-                g.setColour (colour.darker (0.2f).withMultipliedSaturation (0.6f).withAlpha (0.45f).overlaidWith (juce::Colour (0x30000000)));
-                g.fillRoundedRectangle (lamp, 4.0f);
-                g.setColour (juce::Colours::black.withAlpha (0.5f));
-                g.drawRoundedRectangle (lamp, 4.0f, 1.0f);
-            }
 
-            drawModeSymbol (g, key, juce::Rectangle<float> (30.0f, 20.0f).withCentre ({ body.getCentreX(), body.getY() + 50.0f }),
-                            down ? juce::Colour (0xffe8e8e8) : juce::Colour (0xffb4b6ba));
-        }
-    });
+                const auto top = down ? juce::Colour (0xff34363a) : juce::Colour (0xff55575c);
+                const auto bottom = down ? juce::Colour (0xff222326) : juce::Colour (0xff303236);
+                g.setGradientFill (juce::ColourGradient (top, 0.0f, body.getY(), bottom, 0.0f, body.getBottom(), false));
+                g.fillRoundedRectangle (body, 8.0f);
+
+                // Edge light along the top and the left, darker rim below.
+                g.setColour (juce::Colours::white.withAlpha (down ? 0.10f : 0.28f));
+                g.drawRoundedRectangle (body.reduced (0.75f), 7.5f, 1.5f);
+                g.setColour (juce::Colours::black.withAlpha (0.6f));
+                g.drawRoundedRectangle (body.expanded (0.5f), 8.5f, 1.0f);
+
+                // Lamp window.
+                const auto lamp = juce::Rectangle<float> (34.0f, 9.0f).withCentre ({ body.getCentreX(), body.getY() + 15.0f });
+
+                if (down)
+                {
+                    for (int i = 6; i >= 1; --i)
+                    {
+                        g.setColour (colour.withAlpha (0.07f));
+                        g.fillRoundedRectangle (lamp.expanded ((float) i * 1.6f), 4.5f + (float) i);
+                    }
+                    g.setColour (colour.brighter (0.25f));
+                    g.fillRoundedRectangle (lamp, 4.0f);
+                    g.setColour (juce::Colours::white.withAlpha (0.55f));
+                    g.fillRoundedRectangle (lamp.reduced (6.0f, 3.0f).translated (0.0f, -1.0f), 2.0f);
+                }
+                else
+                {
+                    g.setColour (
+                        colour.darker (0.2f).withMultipliedSaturation (0.6f).withAlpha (0.45f).overlaidWith (juce::Colour (0x30000000)));
+                    g.fillRoundedRectangle (lamp, 4.0f);
+                    g.setColour (juce::Colours::black.withAlpha (0.5f));
+                    g.drawRoundedRectangle (lamp, 4.0f, 1.0f);
+                }
+
+                drawModeSymbol (g, key, juce::Rectangle<float> (30.0f, 20.0f).withCentre ({ body.getCentreX(), body.getY() + 50.0f }),
+                                down ? juce::Colour (0xffe8e8e8) : juce::Colour (0xffb4b6ba));
+            }
+        });
 }
 
 FloatImage syncFrame (bool synced)
 {
-    return raster::renderSupersampled (77, 224, supersampling, [synced] (juce::Graphics& g) {
-        const juce::Point<float> nut { 38.5f, 112.0f };
-        drawBatToggle (g, nut, { 0.0f, synced ? -62.0f : 62.0f }, 21.0f);
-    });
+    return raster::renderSupersampled (77, 224, supersampling,
+                                       [synced] (juce::Graphics& g)
+                                       {
+                                           const juce::Point<float> nut { 38.5f, 112.0f };
+                                           drawBatToggle (g, nut, { 0.0f, synced ? -62.0f : 62.0f }, 21.0f);
+                                       });
 }
 
 FloatImage colourFrame (bool old)
 {
-    return raster::renderSupersampled (246, 141, supersampling, [old] (juce::Graphics& g) {
-        const juce::Point<float> nut { 123.0f, 70.5f };
-        drawBatToggle (g, nut, { old ? 34.0f : -34.0f, 0.0f }, 19.0f);
-    });
+    return raster::renderSupersampled (246, 141, supersampling,
+                                       [old] (juce::Graphics& g)
+                                       {
+                                           const juce::Point<float> nut { 123.0f, 70.5f };
+                                           drawBatToggle (g, nut, { old ? 34.0f : -34.0f, 0.0f }, 19.0f);
+                                       });
 }
 
 FloatImage bypassFrame (bool lit)
 {
-    return raster::renderSupersampled (32, 34, 8, [lit] (juce::Graphics& g) {
-        const juce::Point<float> centre { 16.0f, 17.0f };
-        const auto ring = juce::Rectangle<float> (28.0f, 28.0f).withCentre (centre);
-        const auto jewel = ring.reduced (5.0f);
-
-        g.setColour (juce::Colour (0x55000000));
-        g.fillEllipse (ring.translated (0.6f, 1.2f));
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0xfff2f2f2), ring.getX(), ring.getY(),
-                                                 juce::Colour (0xff5c5e62), ring.getRight(), ring.getBottom(), false));
-        g.fillEllipse (ring);
-        g.setColour (juce::Colour (0xff1c1c1e));
-        g.fillEllipse (jewel.expanded (1.0f));
-
-        if (lit)
+    return raster::renderSupersampled (
+        32, 34, 8,
+        [lit] (juce::Graphics& g)
         {
-            juce::ColourGradient glow (juce::Colour (0xffffd2b0), centre.x - 2.0f, centre.y - 2.0f,
-                                       juce::Colour (0xffd8180c), jewel.getRight(), jewel.getBottom(), true);
-            glow.addColour (0.45, juce::Colour (0xffff4a22));
-            g.setGradientFill (glow);
-        }
-        else
-        {
-            g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a1a14), centre.x - 2.0f, centre.y - 2.0f,
-                                                     juce::Colour (0xff230807), jewel.getRight(), jewel.getBottom(), true));
-        }
-        g.fillEllipse (jewel);
+            const juce::Point<float> centre { 16.0f, 17.0f };
+            const auto ring = juce::Rectangle<float> (28.0f, 28.0f).withCentre (centre);
+            const auto jewel = ring.reduced (5.0f);
 
-        // Reflection of the light on the dome.
-        g.setColour (juce::Colours::white.withAlpha (lit ? 0.7f : 0.35f));
-        g.fillEllipse (juce::Rectangle<float> (6.0f, 4.0f).withCentre ({ centre.x - 3.0f, centre.y - 4.0f }));
-    });
+            g.setColour (juce::Colour (0x55000000));
+            g.fillEllipse (ring.translated (0.6f, 1.2f));
+            g.setGradientFill (juce::ColourGradient (juce::Colour (0xfff2f2f2), ring.getX(), ring.getY(), juce::Colour (0xff5c5e62),
+                                                     ring.getRight(), ring.getBottom(), false));
+            g.fillEllipse (ring);
+            g.setColour (juce::Colour (0xff1c1c1e));
+            g.fillEllipse (jewel.expanded (1.0f));
+
+            if (lit)
+            {
+                juce::ColourGradient glow (juce::Colour (0xffffd2b0), centre.x - 2.0f, centre.y - 2.0f, juce::Colour (0xffd8180c),
+                                           jewel.getRight(), jewel.getBottom(), true);
+                glow.addColour (0.45, juce::Colour (0xffff4a22));
+                g.setGradientFill (glow);
+            }
+            else
+            {
+                g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a1a14), centre.x - 2.0f, centre.y - 2.0f,
+                                                         juce::Colour (0xff230807), jewel.getRight(), jewel.getBottom(), true));
+            }
+            g.fillEllipse (jewel);
+
+            // Reflection of the light on the dome.
+            g.setColour (juce::Colours::white.withAlpha (lit ? 0.7f : 0.35f));
+            g.fillEllipse (juce::Rectangle<float> (6.0f, 4.0f).withCentre ({ centre.x - 3.0f, centre.y - 4.0f }));
+        });
 }
 } // namespace
 

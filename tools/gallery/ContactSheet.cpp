@@ -8,10 +8,7 @@ constexpr int rowCaptionWidth = 190;
 constexpr int cellCaptionHeight = 20;
 constexpr int minimumCellWidth = 96;
 
-int cellWidth (const juce::Image& image)
-{
-    return juce::jmax (image.getWidth(), minimumCellWidth);
-}
+int cellWidth (const juce::Image& image) { return juce::jmax (image.getWidth(), minimumCellWidth); }
 } // namespace
 
 ContactSheet::ContactSheet (juce::String sheetTitle)

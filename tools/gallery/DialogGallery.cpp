@@ -12,10 +12,7 @@ using saltmeadow::ModernStyledDialog;
 
 namespace
 {
-void pump (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
+void pump (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
 /** The dialog as the window shows it: over the dimmed plug-in window, with its drop shadow. */
 juce::Image inContext (ModernStyledDialog& dialog)
@@ -24,8 +21,8 @@ juce::Image inContext (ModernStyledDialog& dialog)
     juce::Image image (juce::Image::ARGB, dialog.getWidth() + 2 * margin, dialog.getHeight() + 2 * margin, true);
     juce::Graphics g (image);
 
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff4a4d52), 0.0f, 0.0f, juce::Colour (0xff26282b),
-                                             0.0f, (float) image.getHeight(), false));
+    g.setGradientFill (
+        juce::ColourGradient (juce::Colour (0xff4a4d52), 0.0f, 0.0f, juce::Colour (0xff26282b), 0.0f, (float) image.getHeight(), false));
     g.fillAll();
 
     saltmeadow::DimmedOverlay overlay;
@@ -112,22 +109,27 @@ ContactSheet dialogSheet()
     auto emptySave = save;
     emptySave.initialText = {};
 
-    sheet.addRow ("save", { { "opened", render (save, [] (ModernStyledDialog& d) { d.textInput.selectAll(); }) },
-                            { "emptied: placeholder", render (emptySave) },
-                            { "typed", render (save, [] (ModernStyledDialog& d) { d.textInput.setText ("Warm Glass Pad", true); }) },
-                            { "refusing a bad name", render (save, [] (ModernStyledDialog& d)
-                                                             {
-                                                                 d.textInput.setText ("../../Warm Glass Pad", true);
-                                                                 d.confirmButton.triggerClick();
-                                                                 pump (100);
-                                                                 d.confirmButton.setState (juce::Button::buttonNormal);
-                                                             }) } });
+    sheet.addRow ("save",
+                  { { "opened", render (save, [] (ModernStyledDialog& d) { d.textInput.selectAll(); }) },
+                    { "emptied: placeholder", render (emptySave) },
+                    { "typed", render (save, [] (ModernStyledDialog& d) { d.textInput.setText ("Warm Glass Pad", true); }) },
+                    { "refusing a bad name",
+                      render (save,
+                              [] (ModernStyledDialog& d)
+                              {
+                                  d.textInput.setText ("../../Warm Glass Pad", true);
+                                  d.confirmButton.triggerClick();
+                                  pump (100);
+                                  d.confirmButton.setState (juce::Button::buttonNormal);
+                              }) } });
 
-    sheet.addRow ("questions", { { "overwrite", render (PresetActions::overwriteDialogConfig ("Lead")) },
-                                 { "overwrite, long name", render (PresetActions::overwriteDialogConfig ("Warm Glass Pad With Slow Drift")) },
-                                 { "overwrite, pointer on REPLACE", render (PresetActions::overwriteDialogConfig ("Warm Glass Pad"),
-                                                                            [] (ModernStyledDialog& d) { d.confirmButton.setState (juce::Button::buttonOver); }) },
-                                 { "failed save", render (PresetActions::saveFailedDialogConfig ("Warm Glass Pad")) } });
+    sheet.addRow ("questions",
+                  { { "overwrite", render (PresetActions::overwriteDialogConfig ("Lead")) },
+                    { "overwrite, long name", render (PresetActions::overwriteDialogConfig ("Warm Glass Pad With Slow Drift")) },
+                    { "overwrite, pointer on REPLACE",
+                      render (PresetActions::overwriteDialogConfig ("Warm Glass Pad"),
+                              [] (ModernStyledDialog& d) { d.confirmButton.setState (juce::Button::buttonOver); }) },
+                    { "failed save", render (PresetActions::saveFailedDialogConfig ("Warm Glass Pad")) } });
 
     std::vector<std::pair<juce::String, juce::Image>> icons;
     for (int type = 1; type <= 5; ++type)
@@ -150,10 +152,12 @@ ContactSheet midiLearnSheet()
     ContactSheet sheet ("MIDI learn: a knob's menu and the status label");
     saltmeadow::MidiLearnMenuLookAndFeel look;
 
-    sheet.addRow ("menu", { { "no mapping", snapshotOfMenu (MidiLearnMenu::buildMenuFor (std::nullopt, look)) },
-                            { "mapped to CC 74", snapshotOfMenu (MidiLearnMenu::buildMenuFor (74, look)) } });
+    sheet.addRow ("menu",
+                  { { "no mapping", snapshotOfMenu (MidiLearnMenu::buildMenuFor (std::nullopt, look)) },
+                    { "mapped to CC 74", snapshotOfMenu (MidiLearnMenu::buildMenuFor (74, look)) } });
 
-    sheet.addRow ("label", { { "waiting", labelScene ([] (juce::Label&) {}) },
-                             { "mapped", labelScene ([] (juce::Label& label) { MidiLearnMenu::showMapped (label, 74); }) } });
+    sheet.addRow ("label",
+                  { { "waiting", labelScene ([] (juce::Label&) {}) },
+                    { "mapped", labelScene ([] (juce::Label& label) { MidiLearnMenu::showMapped (label, 74); }) } });
     return sheet;
 }

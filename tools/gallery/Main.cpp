@@ -28,10 +28,7 @@ const StripInfo knobStrips[] = {
     { "RATE, ATK, PHASE, REL", "knob_rate_png", { 371, 153, 282, 282 } },
 };
 
-juce::Image snapshotOf (juce::Component& c)
-{
-    return c.createComponentSnapshot (c.getLocalBounds(), true, 1.0f);
-}
+juce::Image snapshotOf (juce::Component& c) { return c.createComponentSnapshot (c.getLocalBounds(), true, 1.0f); }
 
 juce::Rectangle<int> scaled (juce::Rectangle<int> r, float s)
 {
@@ -234,9 +231,9 @@ ContactSheet buttonSheet()
         return image;
     };
 
-    const std::pair<const char*, juce::Button::ButtonState> states[] = {
-        { "idle", juce::Button::buttonNormal }, { "flagged over", juce::Button::buttonOver }, { "down", juce::Button::buttonDown }
-    };
+    const std::pair<const char*, juce::Button::ButtonState> states[] = { { "idle", juce::Button::buttonNormal },
+                                                                         { "flagged over", juce::Button::buttonOver },
+                                                                         { "down", juce::Button::buttonDown } };
 
     for (const char* text : { "<", "+", "A", "B" })
     {
@@ -397,8 +394,8 @@ int run (const juce::File& outDir)
     }
 
     // The whole window, from the real editor, in a few states.
-    const auto settingsFolder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                    .getNonexistentChildFile ("ovalmist-gallery-settings", {});
+    const auto settingsFolder =
+        juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("ovalmist-gallery-settings", {});
     settingsFolder.createDirectory();
     auto settings = MiregliderAudioProcessorEditor::defaultSettingsOptions();
     settings.folderName = settingsFolder.getFullPathName(); // the user's stored window size stays as it is

@@ -23,7 +23,8 @@ void pump (int milliseconds) { juce::MessageManager::getInstance()->runDispatchL
 struct Stage : juce::Component
 {
     Stage (MiregliderAudioProcessor& processor, float scale)
-        : settingsFolder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("ovalmist-gallery-stage", {})),
+        : settingsFolder (
+            juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("ovalmist-gallery-stage", {})),
           window (processor, settingsIn (settingsFolder)),
           bar (window.getPresetBar())
     {

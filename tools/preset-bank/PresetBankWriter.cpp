@@ -3,7 +3,10 @@
 #include "ParameterCatalogue.h"
 #include "engine/PluginProcessor.h"
 
-PresetBankWriter::PresetBankWriter (MiregliderAudioProcessor& p) : processor (p) {}
+PresetBankWriter::PresetBankWriter (MiregliderAudioProcessor& p)
+    : processor (p)
+{
+}
 
 bool PresetBankWriter::applyRecipe (const FactoryBankTable::Recipe& recipe, juce::String& error)
 {
@@ -21,8 +24,7 @@ bool PresetBankWriter::applyRecipe (const FactoryBankTable::Recipe& recipe, juce
     return true;
 }
 
-bool PresetBankWriter::writeAll (const std::vector<FactoryBankTable::Recipe>& recipes, const juce::File& folder,
-                                 juce::String& error)
+bool PresetBankWriter::writeAll (const std::vector<FactoryBankTable::Recipe>& recipes, const juce::File& folder, juce::String& error)
 {
     juce::StringArray paths;
     for (const auto& recipe : recipes)
@@ -58,8 +60,7 @@ bool PresetBankWriter::writeAll (const std::vector<FactoryBankTable::Recipe>& re
     return true;
 }
 
-juce::StringArray PresetBankWriter::findStrayPresets (const std::vector<FactoryBankTable::Recipe>& recipes,
-                                                      const juce::File& folder)
+juce::StringArray PresetBankWriter::findStrayPresets (const std::vector<FactoryBankTable::Recipe>& recipes, const juce::File& folder)
 {
     juce::StringArray named, stray;
     for (const auto& recipe : recipes)

@@ -1,14 +1,12 @@
 #include "ConsoleProgressBar.h"
 
 ConsoleProgressBar::ConsoleProgressBar (std::FILE* output, bool isEnabled)
-    : stream (output), enabled (isEnabled)
+    : stream (output),
+      enabled (isEnabled)
 {
 }
 
-ConsoleProgressBar::~ConsoleProgressBar()
-{
-    finish();
-}
+ConsoleProgressBar::~ConsoleProgressBar() { finish(); }
 
 void ConsoleProgressBar::update (double fraction)
 {
@@ -19,10 +17,8 @@ void ConsoleProgressBar::update (double fraction)
     shownPercent = percent;
     constexpr int width = 40;
     const int filled = percent * width / 100;
-    std::fprintf (stream, "\r[%s%s] %3d%%",
-                  juce::String::repeatedString ("#", filled).toRawUTF8(),
-                  juce::String::repeatedString ("-", width - filled).toRawUTF8(),
-                  percent);
+    std::fprintf (stream, "\r[%s%s] %3d%%", juce::String::repeatedString ("#", filled).toRawUTF8(),
+                  juce::String::repeatedString ("-", width - filled).toRawUTF8(), percent);
     std::fflush (stream);
 }
 

@@ -1,14 +1,13 @@
 #include "OfflinePlayHead.h"
 
 OfflinePlayHead::OfflinePlayHead (double beatsPerMinute, bool isPlaying, double rate)
-    : bpm (beatsPerMinute), playing (isPlaying), sampleRate (rate)
+    : bpm (beatsPerMinute),
+      playing (isPlaying),
+      sampleRate (rate)
 {
 }
 
-void OfflinePlayHead::setSamplePosition (juce::int64 samplePosition)
-{
-    position = samplePosition;
-}
+void OfflinePlayHead::setSamplePosition (juce::int64 samplePosition) { position = samplePosition; }
 
 juce::Optional<juce::AudioPlayHead::PositionInfo> OfflinePlayHead::getPosition() const
 {

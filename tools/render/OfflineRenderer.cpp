@@ -11,7 +11,8 @@ juce::String decibelsText (float gain)
 } // namespace
 
 OfflineRenderer::OfflineRenderer (juce::AudioProcessor& processorToUse, const Settings& renderSettings)
-    : processor (processorToUse), settings (renderSettings)
+    : processor (processorToUse),
+      settings (renderSettings)
 {
     formats.registerBasicFormats();
 }
@@ -45,8 +46,7 @@ bool OfflineRenderer::openInput (const juce::File& input, juce::String& error)
     }
     if (reader->numChannels != 1 && reader->numChannels != 2)
     {
-        error = "input " + name + " has " + juce::String (reader->numChannels)
-                + " channels; only mono and stereo files can be processed";
+        error = "input " + name + " has " + juce::String (reader->numChannels) + " channels; only mono and stereo files can be processed";
         reader.reset();
         return false;
     }
@@ -64,8 +64,8 @@ double OfflineRenderer::getInputDurationSeconds() const
     return reader != nullptr ? (double) reader->lengthInSamples / reader->sampleRate : 0.0;
 }
 
-bool OfflineRenderer::render (const juce::File& destination, MidiControllerTrack* midi,
-                              const std::function<void (double)>& progress, Summary& summary, juce::String& error)
+bool OfflineRenderer::render (const juce::File& destination, MidiControllerTrack* midi, const std::function<void (double)>& progress,
+                              Summary& summary, juce::String& error)
 {
     jassert (reader != nullptr);
     const auto startTime = juce::Time::getMillisecondCounterHiRes();
@@ -82,8 +82,8 @@ bool OfflineRenderer::render (const juce::File& destination, MidiControllerTrack
     auto stream = std::make_unique<juce::FileOutputStream> (destination);
     if (! stream->openedOk())
     {
-        error = "cannot write output beside '" + destination.getParentDirectory().getFullPathName() + "': "
-                + stream->getStatus().getErrorMessage();
+        error = "cannot write output beside '" + destination.getParentDirectory().getFullPathName()
+            + "': " + stream->getStatus().getErrorMessage();
         return false;
     }
 
@@ -92,8 +92,7 @@ bool OfflineRenderer::render (const juce::File& destination, MidiControllerTrack
         wav.createWriterFor (stream.get(), sampleRate, (unsigned int) numChannels, settings.bitsPerSample, {}, 0));
     if (writer == nullptr)
     {
-        error = "cannot write a " + juce::String (settings.bitsPerSample) + "-bit WAV file at "
-                + juce::String (sampleRate) + " Hz";
+        error = "cannot write a " + juce::String (settings.bitsPerSample) + "-bit WAV file at " + juce::String (sampleRate) + " Hz";
         return false;
     }
     stream.release();
@@ -176,9 +175,9 @@ juce::String OfflineRenderer::Summary::describe (const juce::File& output) const
 {
     const auto speed = durationSeconds() / juce::jmax (secondsTaken, 1.0e-6);
     return "rendered '" + output.getFileName() + "': " + juce::String (durationSeconds(), 3) + " s "
-           + (numChannels == 1 ? "mono" : "stereo") + " at " + juce::String (sampleRate, 0) + " Hz, "
-           + (bitsPerSample == 32 ? "32-bit float" : juce::String (bitsPerSample) + "-bit")
-           + "; peak in " + decibelsText (peakIn) + ", peak out " + decibelsText (peakOut)
-           + "; took " + (secondsTaken < 1.0 ? juce::String (secondsTaken * 1000.0, 1) + " ms" : juce::String (secondsTaken, 2) + " s")
-           + " (" + juce::String (speed, 1) + "x real time)";
+        + (numChannels == 1 ? "mono" : "stereo") + " at " + juce::String (sampleRate, 0) + " Hz, "
+        + (bitsPerSample == 32 ? "32-bit float" : juce::String (bitsPerSample) + "-bit") + "; peak in " + decibelsText (peakIn)
+        + ", peak out " + decibelsText (peakOut) + "; took "
+        + (secondsTaken < 1.0 ? juce::String (secondsTaken * 1000.0, 1) + " ms" : juce::String (secondsTaken, 2) + " s") + " ("
+        + juce::String (speed, 1) + "x real time)";
 }

@@ -44,8 +44,8 @@ public:
 
     /** Renders the opened input into destination (normally a temporary file); midi may be null.
         progress, when set, is called after each block with the fraction done. */
-    bool render (const juce::File& destination, MidiControllerTrack* midi,
-                 const std::function<void (double)>& progress, Summary& summary, juce::String& error);
+    bool render (const juce::File& destination, MidiControllerTrack* midi, const std::function<void (double)>& progress, Summary& summary,
+                 juce::String& error);
 
 private:
     juce::AudioProcessor& processor;

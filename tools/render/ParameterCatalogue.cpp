@@ -47,8 +47,7 @@ juce::StringArray ParameterCatalogue::getIds() const
     return ids;
 }
 
-bool ParameterCatalogue::resolve (const juce::String& id, const juce::String& valueText, Assignment& assignment,
-                                  juce::String& error) const
+bool ParameterCatalogue::resolve (const juce::String& id, const juce::String& valueText, Assignment& assignment, juce::String& error) const
 {
     const auto* entry = find (id);
     if (entry == nullptr)
@@ -88,7 +87,7 @@ bool ParameterCatalogue::resolve (const juce::String& id, const juce::String& va
         if (index < 0)
         {
             error = id + " must be one of " + choice->choices.joinIntoString (", ") + " or an index from 0 to "
-                    + juce::String (choice->choices.size() - 1) + " (got " + quoted (valueText) + ")";
+                + juce::String (choice->choices.size() - 1) + " (got " + quoted (valueText) + ")";
             return false;
         }
         assignment = { parameter, range.convertTo0to1 ((float) index) };
@@ -100,8 +99,7 @@ bool ParameterCatalogue::resolve (const juce::String& id, const juce::String& va
     const auto number = RenderOptionParser::parseNumber (text);
     if (! number || (whole && ! RenderOptionParser::parseWholeNumber (text)))
     {
-        error = id + " needs " + (whole ? "a whole number" : "a number") + " from " + rangeText
-                + " (got " + quoted (valueText) + ")";
+        error = id + " needs " + (whole ? "a whole number" : "a number") + " from " + rangeText + " (got " + quoted (valueText) + ")";
         return false;
     }
 
@@ -109,7 +107,7 @@ bool ParameterCatalogue::resolve (const juce::String& id, const juce::String& va
     if (value < range.start || value > range.end)
     {
         error = id + " = " + text + " is out of range " + rangeText
-                + (parameter->getLabel().isNotEmpty() ? " " + parameter->getLabel() : juce::String());
+            + (parameter->getLabel().isNotEmpty() ? " " + parameter->getLabel() : juce::String());
         return false;
     }
 

@@ -22,8 +22,8 @@ public:
     bool resolve (const juce::String& id, const juce::String& valueText, Assignment& assignment, juce::String& error) const;
 
     /** Checks every pair before anything is applied, so a bad one leaves the processor untouched. */
-    bool resolveAll (const std::vector<std::pair<juce::String, juce::String>>& settings,
-                     std::vector<Assignment>& assignments, juce::String& error) const;
+    bool resolveAll (const std::vector<std::pair<juce::String, juce::String>>& settings, std::vector<Assignment>& assignments,
+                     juce::String& error) const;
 
     static void apply (const std::vector<Assignment>& assignments);
 

@@ -102,9 +102,9 @@ int RenderCommand::run (const juce::StringArray& arguments, std::FILE* out, std:
     OfflineRenderer::Summary summary;
     {
         ConsoleProgressBar progressBar (err, errIsTerminal && renderer.getInputDurationSeconds() > progressThresholdSeconds);
-        const bool rendered = renderer.render (output.getFile(), options.midiFile ? &midi : nullptr,
-                                               [&progressBar] (double fraction) { progressBar.update (fraction); },
-                                               summary, error);
+        const bool rendered = renderer.render (
+            output.getFile(), options.midiFile ? &midi : nullptr, [&progressBar] (double fraction) { progressBar.update (fraction); },
+            summary, error);
         progressBar.finish();
         if (! rendered)
             return userError (err, error);

@@ -120,8 +120,8 @@ RenderOptionParser::Result RenderOptionParser::parse (const juce::StringArray& a
         {
             const auto size = parseWholeNumber (value);
             if (! size || *size < RenderOptions::minBlockSize || *size > RenderOptions::maxBlockSize)
-                return fail ("block size must be a whole number from " + juce::String (RenderOptions::minBlockSize)
-                             + " to " + juce::String (RenderOptions::maxBlockSize) + " (got " + quoted (value) + ")");
+                return fail ("block size must be a whole number from " + juce::String (RenderOptions::minBlockSize) + " to "
+                             + juce::String (RenderOptions::maxBlockSize) + " (got " + quoted (value) + ")");
             options.blockSize = *size;
         }
         else if (name == "--bits")
@@ -188,49 +188,46 @@ RenderOptionParser::Result RenderOptionParser::parse (const juce::StringArray& a
     return result;
 }
 
-juce::String RenderOptionParser::usage()
-{
-    return "ovalmist-render [options] INPUT OUTPUT";
-}
+juce::String RenderOptionParser::usage() { return "ovalmist-render [options] INPUT OUTPUT"; }
 
 juce::String RenderOptionParser::helpText()
 {
-    return juce::String (
-        "Usage: " + usage() + "\n"
-        "       ovalmist-render --list-parameters\n"
-        "       ovalmist-render --list-presets\n"
-        "\n"
-        "Runs the Ovalmist phaser offline on INPUT (WAV, AIFF, FLAC or Ogg Vorbis; mono or stereo)\n"
-        "and writes OUTPUT as a WAV file with the input's sample rate and channel count.\n"
-        "\n"
-        "Options:\n"
-        "  --set ID=VALUE     set a parameter in its own units; repeatable, applied in order after\n"
-        "                     --preset. Numbers must lie in the parameter's range and snap to its\n"
-        "                     step; choices take a name (any case) or an index; switches take\n"
-        "                     on/off, true/false or 1/0.\n"
-        "                     Examples: --set mix=50  --set mode=Envelope  --set mode=1  --set bypass=on\n"
-        "  --preset FILE      load a preset file (a plug-in state block) before any --set\n"
-        "  --tempo BPM        give the plug-in a play head at this tempo, stopped at position 0\n"
-        "  --playing          with --tempo: the play head runs from position 0\n"
-        "                     (default without --tempo: no play head; the plug-in assumes 120 BPM)\n"
-        "  --block N          block size in samples, 1 to 8192 (default 512)\n"
-        "  --midi FILE.mid    feed the MIDI file's control changes at their times\n"
-        "  --save-state FILE  write the final plug-in state block (a valid preset file)\n"
-        "  --bits 16|24|32    output sample format: 16 or 24-bit integer, or 32-bit float (default)\n"
-        "  --list-parameters  print the nineteen parameters: ID, name, range, default, unit\n"
-        "  --list-presets     print the presets folder's presets as the preset menu numbers them:\n"
-        "                     number, category, name and file path, separated by tabs (favourites\n"
-        "                     come first and appear again in their own category); any of the\n"
-        "                     paths can be given to --preset\n"
-        "  -h, --help         print this help\n"
-        "  --                 end of options (for file names that start with '-')\n"
-        "\n"
-        "A progress bar goes to standard error when it is a terminal and the input is longer than\n"
-        "five seconds. When the render succeeds, a one-line summary (duration, peak levels in and\n"
-        "out, real-time factor) goes to standard output.\n"
-        "\n"
-        "Exit status: 0 on success; 2 for a usage or input error (bad option or value, unknown\n"
-        "parameter, unreadable input, preset or MIDI file, unwritable output), with a one-line\n"
-        "message on standard error. OUTPUT is written through a temporary file beside it and only\n"
-        "replaced when the whole render succeeded; on any error it is left as it was.\n");
+    return juce::String ("Usage: " + usage()
+                         + "\n"
+                           "       ovalmist-render --list-parameters\n"
+                           "       ovalmist-render --list-presets\n"
+                           "\n"
+                           "Runs the Ovalmist phaser offline on INPUT (WAV, AIFF, FLAC or Ogg Vorbis; mono or stereo)\n"
+                           "and writes OUTPUT as a WAV file with the input's sample rate and channel count.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --set ID=VALUE     set a parameter in its own units; repeatable, applied in order after\n"
+                           "                     --preset. Numbers must lie in the parameter's range and snap to its\n"
+                           "                     step; choices take a name (any case) or an index; switches take\n"
+                           "                     on/off, true/false or 1/0.\n"
+                           "                     Examples: --set mix=50  --set mode=Envelope  --set mode=1  --set bypass=on\n"
+                           "  --preset FILE      load a preset file (a plug-in state block) before any --set\n"
+                           "  --tempo BPM        give the plug-in a play head at this tempo, stopped at position 0\n"
+                           "  --playing          with --tempo: the play head runs from position 0\n"
+                           "                     (default without --tempo: no play head; the plug-in assumes 120 BPM)\n"
+                           "  --block N          block size in samples, 1 to 8192 (default 512)\n"
+                           "  --midi FILE.mid    feed the MIDI file's control changes at their times\n"
+                           "  --save-state FILE  write the final plug-in state block (a valid preset file)\n"
+                           "  --bits 16|24|32    output sample format: 16 or 24-bit integer, or 32-bit float (default)\n"
+                           "  --list-parameters  print the nineteen parameters: ID, name, range, default, unit\n"
+                           "  --list-presets     print the presets folder's presets as the preset menu numbers them:\n"
+                           "                     number, category, name and file path, separated by tabs (favourites\n"
+                           "                     come first and appear again in their own category); any of the\n"
+                           "                     paths can be given to --preset\n"
+                           "  -h, --help         print this help\n"
+                           "  --                 end of options (for file names that start with '-')\n"
+                           "\n"
+                           "A progress bar goes to standard error when it is a terminal and the input is longer than\n"
+                           "five seconds. When the render succeeds, a one-line summary (duration, peak levels in and\n"
+                           "out, real-time factor) goes to standard output.\n"
+                           "\n"
+                           "Exit status: 0 on success; 2 for a usage or input error (bad option or value, unknown\n"
+                           "parameter, unreadable input, preset or MIDI file, unwritable output), with a one-line\n"
+                           "message on standard error. OUTPUT is written through a temporary file beside it and only\n"
+                           "replaced when the whole render succeeded; on any error it is left as it was.\n");
 }
