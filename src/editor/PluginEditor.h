@@ -142,8 +142,7 @@ private:
         message thread it posts the update, while changes from the audio thread (which must not
         allocate, and posting a message does) wait for the editor's next timer tick. Either way the
         switch then shows the parameter's latest value. */
-    class SwitchParameterListener : public juce::AudioProcessorValueTreeState::Listener,
-                                    private juce::AsyncUpdater
+    class SwitchParameterListener : public juce::AudioProcessorValueTreeState::Listener, private juce::AsyncUpdater
     {
     public:
         explicit SwitchParameterListener (MiregliderAudioProcessorEditor& ownerEditor)

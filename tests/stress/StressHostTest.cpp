@@ -206,7 +206,7 @@ void runAudioThread (MiregliderAudioProcessor& processor, const std::atomic<bool
             }
 
             const auto where = juce::String (numSamples) + " samples at " + juce::String (rate) + " Hz (announced "
-                               + juce::String (announced) + ")";
+                + juce::String (announced) + ")";
             // A control change mapped to a parameter notifies the parameter's listeners, and the
             // framework takes each parameter's listener lock for that on every thread; any other
             // wait, and any wait in a block far from control changes, is a fault.
@@ -400,9 +400,8 @@ TEST (StressHost, EveryThreadAtOnceNeverBreaksTheAudioThreadsPromises)
     std::printf ("stress: %lld blocks, %.1f s of audio; peak |y| %.3g (bound %.4g); %d editors, %d states restored, "
                  "%d presets loaded, %d learns started, %d cancelled, %d completed; lock waits %s, %lld in parameter notification; "
                  "%lld allocations in parameter notification\n",
-                 (long long) findings.blocks.load(), (double) findings.samples.load() / 48000.0,
-                 (double) findings.peakOutput.load(), gainBoundOfTheChain, editorsOpened, statesRestored, presetsLoaded,
-                 learnsStarted, learnsCancelled, learnsCompleted.load(),
+                 (long long) findings.blocks.load(), (double) findings.samples.load() / 48000.0, (double) findings.peakOutput.load(),
+                 gainBoundOfTheChain, editorsOpened, statesRestored, presetsLoaded, learnsStarted, learnsCancelled, learnsCompleted.load(),
                  ScopedLockWaitCounter::isCounting() ? "counted" : "not visible in this build",
                  (long long) findings.notificationLockWaits.load(), (long long) findings.notificationAllocations.load());
 
