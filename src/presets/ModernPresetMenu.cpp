@@ -1,5 +1,7 @@
 #include "presets/ModernPresetMenu.h"
 
+#include "presets/MenuScrolling.h"
+
 namespace
 {
 juce::Path categoryHeart (float yc)
@@ -203,11 +205,7 @@ int ModernPresetMenu::usableWidth() const { return getWidth() - (scrollBar.isVis
 
 void ModernPresetMenu::scrollRowIntoView (int row)
 {
-    const auto top = row * rowHeight;
-    if (top < scrollOffset)
-        scrollOffset = top;
-    if (top + rowHeight > scrollOffset + visibleHeight())
-        scrollOffset = top + rowHeight - visibleHeight();
+    scrollOffset = MenuScrolling::showingRow (scrollOffset, row * rowHeight, rowHeight, visibleHeight());
     updateScrollBar();
     repaint();
 }
@@ -290,8 +288,7 @@ void ModernPresetMenu::mouseWheelMove (const juce::MouseEvent&, const juce::Mous
     if (contentHeight <= visible)
         return;
 
-    const auto limited = juce::jlimit (0.0f, (float) (contentHeight - visible), (float) scrollOffset - 50.0f * wheel.deltaY);
-    const auto newOffset = juce::roundToInt (limited);
+    const auto newOffset = MenuScrolling::afterWheel (scrollOffset, contentHeight, visible, wheel.deltaY);
     if (newOffset != scrollOffset)
     {
         scrollOffset = newOffset;

@@ -1,5 +1,7 @@
 #include "presets/PresetSubMenu.h"
 
+#include "presets/MenuScrolling.h"
+
 namespace
 {
 juce::Path rowHeart (float cx, float yc)
@@ -105,11 +107,7 @@ juce::Rectangle<int> PresetSubMenu::heartBox (int row) const
 
 void PresetSubMenu::scrollRowIntoView (int row)
 {
-    const auto top = row * rowHeight + innerMargin;
-    if (top < scrollOffset)
-        scrollOffset = top;
-    if (top + rowHeight > scrollOffset + getHeight())
-        scrollOffset = top + rowHeight - getHeight();
+    scrollOffset = MenuScrolling::showingRow (scrollOffset, row * rowHeight + innerMargin, rowHeight, getHeight());
     updateScrollBar();
     repaint();
 }
@@ -231,8 +229,7 @@ void PresetSubMenu::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWh
     if (contentHeight <= h)
         return;
 
-    const auto limited = juce::jlimit (0.0f, (float) (contentHeight - h), (float) scrollOffset - 50.0f * wheel.deltaY);
-    const auto newOffset = juce::roundToInt (limited);
+    const auto newOffset = MenuScrolling::afterWheel (scrollOffset, contentHeight, h, wheel.deltaY);
     if (newOffset != scrollOffset)
     {
         scrollOffset = newOffset;
