@@ -6,6 +6,7 @@
 
 #include "ConsoleProgressBar.h"
 #include "MidiControllerTrack.h"
+#include "OutputLocation.h"
 #include "OfflineRenderer.h"
 #include "ParameterCatalogue.h"
 #include "PresetListing.h"
@@ -25,18 +26,6 @@ int userError (std::FILE* err, const juce::String& message)
     return RenderCommand::exitUserError;
 }
 
-bool checkOutputLocation (const juce::File& output, juce::String& error)
-{
-    const auto name = "'" + output.getFullPathName() + "'";
-    error.clear();
-    if (output.isDirectory())
-        error = "cannot write output " + name + ": it is a folder";
-    else if (! output.getParentDirectory().isDirectory())
-        error = "cannot write output " + name + ": its folder does not exist";
-    else if (output.existsAsFile() && ! output.hasWriteAccess())
-        error = "cannot write output " + name + ": permission denied";
-    return error.isEmpty();
-}
 } // namespace
 
 int RenderCommand::run (const juce::StringArray& arguments, std::FILE* out, std::FILE* err, bool errIsTerminal)

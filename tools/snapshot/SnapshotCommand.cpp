@@ -1,5 +1,6 @@
 #include "SnapshotCommand.h"
 
+#include "OutputLocation.h"
 #include "ParameterCatalogue.h"
 #include "SnapshotOptionParser.h"
 #include "editor/PluginEditor.h"
@@ -13,19 +14,6 @@ int userError (std::FILE* err, const juce::String& message)
     std::fputs (("ovalmist-snapshot: error: " + message + "\n").toRawUTF8(), err);
     std::fflush (err);
     return SnapshotCommand::exitUserError;
-}
-
-bool checkOutputLocation (const juce::File& output, juce::String& error)
-{
-    const auto name = "'" + output.getFullPathName() + "'";
-    error.clear();
-    if (output.isDirectory())
-        error = "cannot write output " + name + ": it is a folder";
-    else if (! output.getParentDirectory().isDirectory())
-        error = "cannot write output " + name + ": its folder does not exist";
-    else if (output.existsAsFile() && ! output.hasWriteAccess())
-        error = "cannot write output " + name + ": permission denied";
-    return error.isEmpty();
 }
 
 /** A settings folder of the run's own, so the user's stored window size and tooltip switch stay as they are. */
