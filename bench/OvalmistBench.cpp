@@ -33,6 +33,7 @@ struct Options
     std::vector<int> blockSizes { 64, 256, 512 };
     juce::String onlyCase; // empty: all
     juce::String lv2Bundle = OVALMIST_LV2_PATH;
+    juce::String baselineBundle; // another build, timed in the same passes; empty: none
 };
 
 double threadCpuSeconds()
@@ -168,12 +169,17 @@ bool parseOptions (int argc, char** argv, Options& options)
             options.onlyCase = argv[++i];
         else if (arg == "--lv2-bundle" && hasValue)
             options.lv2Bundle = argv[++i];
+        else if (arg == "--baseline-bundle" && hasValue)
+            options.baselineBundle = argv[++i];
         else
         {
             std::fprintf (stderr,
                           "usage: ovalmist_bench [--seconds S] [--passes P] [--block N] [--case NAME] [--lv2-bundle DIR]\n"
+                          "                      [--baseline-bundle DIR]\n"
                           "  --case runs one case alone (for profiling): lv2-default, lv2-heavy, swh-x2,\n"
-                          "         direct-default, direct-heavy, direct-heavy-mono\n");
+                          "         direct-default, direct-heavy, direct-heavy-mono\n"
+                          "  --baseline-bundle adds baseline-default and baseline-heavy: another build of\n"
+                          "         Ovalmist.lv2, timed in the same interleaved passes\n");
             return false;
         }
     }
@@ -201,14 +207,18 @@ int main (int argc, char** argv)
 
     Lv2BenchHost host (sampleRate, maxBlockSize);
     host.loadBundle (options.lv2Bundle.toStdString());
+    // The baseline has the same URI, so it lives in a world of its own.
+    Lv2BenchHost baselineHost (sampleRate, maxBlockSize);
+    if (options.baselineBundle.isNotEmpty())
+        baselineHost.loadBundle (options.baselineBundle.toStdString());
 
     std::vector<BenchCase> cases;
     std::vector<std::shared_ptr<Lv2BenchHost::Instance>> keepAlive;
     std::string error;
 
-    auto addLv2Ovalmist = [&] (const char* name, bool heavy)
+    auto addLv2Ovalmist = [&] (const char* name, bool heavy, Lv2BenchHost& from)
     {
-        std::shared_ptr<Lv2BenchHost::Instance> instance = host.instantiate (OVALMIST_LV2_URI, error);
+        std::shared_ptr<Lv2BenchHost::Instance> instance = from.instantiate (OVALMIST_LV2_URI, error);
         if (instance == nullptr || instance->getNumAudioInputs() != 2 || instance->getNumAudioOutputs() != 2)
         {
             std::printf ("Ovalmist LV2 unavailable: %s\n", error.empty() ? "not a stereo plug-in" : error.c_str());
@@ -218,12 +228,17 @@ int main (int argc, char** argv)
             for (const auto& setting : heavySettings)
                 instance->setParameter (std::string (OVALMIST_LV2_URI) + ":" + setting.id, setting.value);
         if (! heavy)
-            std::printf ("Ovalmist LV2 from %s\n", instance->getBundleUri().c_str());
+            std::printf ("%s LV2 from %s\n", &from == &host ? "Ovalmist" : "Baseline", instance->getBundleUri().c_str());
         keepAlive.push_back (instance);
         cases.push_back ({ name, 2, [instance] (const float* const* in, float* const* out, int n) { instance->run (in, out, n); } });
     };
-    addLv2Ovalmist ("lv2-default", false);
-    addLv2Ovalmist ("lv2-heavy", true);
+    addLv2Ovalmist ("lv2-default", false, host);
+    addLv2Ovalmist ("lv2-heavy", true, host);
+    if (options.baselineBundle.isNotEmpty())
+    {
+        addLv2Ovalmist ("baseline-default", false, baselineHost);
+        addLv2Ovalmist ("baseline-heavy", true, baselineHost);
+    }
 
     {
         std::shared_ptr<Lv2BenchHost::Instance> left = host.instantiate (swhPhaserUri, error);
@@ -305,7 +320,7 @@ int main (int argc, char** argv)
     if (seconds.count ({ "swh-x2", options.blockSizes.front() }) != 0)
     {
         std::printf ("\nCPU relative to two SWH LFO Phasers (target: default <= 0.6, heavy <= 1.2)\n");
-        for (const auto* name : { "lv2-default", "lv2-heavy", "direct-default", "direct-heavy" })
+        for (const auto* name : { "lv2-default", "lv2-heavy", "baseline-default", "baseline-heavy", "direct-default", "direct-heavy" })
         {
             if (seconds.count ({ name, options.blockSizes.front() }) == 0)
                 continue;

@@ -112,8 +112,8 @@ const char* EnvelopePhaserDsp::instructionSetBuilds()
 {
 #if defined(__GNUC__) && ! defined(__clang__) && defined(__x86_64__) && defined(__linux__)
     __builtin_cpu_init();
-    if (__builtin_cpu_supports ("avx512f"))
-        return "phaser serial loop avx512f; phaser vector passes and output compressor gains avx2";
+    if (__builtin_cpu_supports ("x86-64-v4"))
+        return "phaser serial loop x86-64-v4 (AVX-512); phaser vector passes and output compressor gains avx2";
     if (__builtin_cpu_supports ("avx2"))
         return "phaser serial loop avx2; phaser vector passes and output compressor gains avx2";
     return "every dispatched loop in its default (SSE2) build";
@@ -310,8 +310,11 @@ void EnvelopePhaserDsp::fillFromSmoother (Smoother& smoother, float* destination
         return;
     }
 
+    // A local copy keeps the ramp's value in a register: the stores could otherwise alias it.
+    Smoother ramp = smoother;
     for (int i = 0; i < numSamples; ++i)
-        destination[i] = smoother.getNextValue();
+        destination[i] = ramp.getNextValue();
+    smoother = ramp;
 }
 
 //==============================================================================
@@ -649,10 +652,47 @@ inline void store (ChannelValue<numChannels> value, const std::array<float*, num
 
 inline float laneOf (float value, size_t) noexcept { return value; }
 inline float laneOf (FloatLanes value, size_t lane) noexcept { return value[lane]; }
+
+// The DIRT compressor's gains are worked out for groups of samples that fill the four lanes: two
+// samples of two channels ([0L, 0R, 1L, 1R]) or four of one.
+template <size_t numChannels>
+constexpr int groupSize = 4 / (int) numChannels;
+
+template <size_t numChannels>
+using Group = std::array<ChannelValue<numChannels>, (size_t) groupSize<numChannels>>;
+
+template <size_t numChannels>
+inline FloatLanes packGroup (const Group<numChannels>& values) noexcept
+{
+    if constexpr (numChannels == 1)
+        return FloatLanes { values[0], values[1], values[2], values[3] };
+    else
+        return lowerHalves (values[0], values[1]);
+}
+
+// Sample j of a group for the level meters: its clean values, then its compressed ones.
+template <size_t numChannels, int j>
+inline FloatLanes meterInput (FloatLanes clean, FloatLanes compressed) noexcept
+{
+    if constexpr (numChannels == 1)
+        return lanePair (clean[j], compressed[j]);
+    else if constexpr (j == 0)
+        return lowerHalves (clean, compressed);
+    else
+        return __builtin_shufflevector (clean, compressed, 2, 3, 6, 7);
+}
+
+template <size_t numChannels>
+inline void storeGroup (FloatLanes values, const std::array<float*, numChannels>& samples, int i) noexcept
+{
+    for (int j = 0; j < groupSize<numChannels>; ++j)
+        for (size_t c = 0; c < numChannels; ++c)
+            samples[c][i + j] = values[j * (int) numChannels + (int) c];
+}
 } // namespace
 
-// The serial part: four all-pass stages, the feedback high-pass, the input level meter, the
-// DIRT compressor and the output level meter share one loop so their recursions overlap.
+// The serial part: four all-pass stages, the feedback high-pass, the DIRT compressor and the two
+// level meters share one loop so their recursions overlap.
 // Inlined into each build of the two callers below, so every build compiles it for its own instruction set.
 template <size_t numChannels, bool withDirt>
 __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (const Instances<numChannels>& dsps,
@@ -712,7 +752,7 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
     }();
     FloatLanes levelSums {};
 
-    for (int i = 0; i < numSamples; ++i)
+    auto phaserStep = [&](int i) __attribute__ ((always_inline))
     {
         // The chain's output is y3 = a^4 u + r3, where r3 collects the stage states; splitting the
         // part that depends on this sample's input u keeps the feedback recursion short.
@@ -737,16 +777,80 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
         feedback = load<numChannels> (fb, i) * d;
 
         store<numChannels> (y3, clean, i);
-        if constexpr (withDirt)
+        return y3;
+    };
+    auto measure = [&meters, &levelSums ](FloatLanes input) __attribute__ ((always_inline))
+    {
+        const FloatLanes measured = meters.highPass (input);
+        levelSums += measured * measured;
+    };
+
+    if constexpr (! withDirt)
+    {
+        for (int i = 0; i < numSamples; ++i)
+            phaserStep (i);
+    }
+    else
+    {
+        // The compressor's envelope follows every sample at once. Its gains (two square roots and a
+        // division per sample) wait for a group of samples that fills the four lanes, so they cost
+        // a quarter of the divider's time, and the level meters take each group during the next
+        // one, when its gains are long known: the meters' recursion then runs beside the phaser's
+        // instead of after the divider. The same arithmetic per sample throughout.
+        constexpr int group = groupSize<numChannels>;
+        FloatLanes threshold, thresholdInverse;
+        if constexpr (numChannels == 1)
         {
+            threshold = FloatLanes {} + compressor.getThreshold();
+            thresholdInverse = FloatLanes {} + compressor.getThresholdInverse();
+        }
+        else
+        {
+            threshold = lowerHalves (compressor.getThreshold(), compressor.getThreshold());
+            thresholdInverse = lowerHalves (compressor.getThresholdInverse(), compressor.getThresholdInverse());
+        }
+
+        FloatLanes pendingClean {}, pendingCompressed {};
+        auto runGroup = [&]<int... j> (int start, bool measurePending, std::integer_sequence<int, j...>) __attribute__ ((always_inline))
+        {
+            Group<numChannels> fresh, envelope;
+            (
+                [&]() __attribute__ ((always_inline)) {
+                    fresh[j] = phaserStep (start + j);
+                    envelope[j] = compressor.followEnvelope (fresh[j]);
+                    if (measurePending)
+                        measure (meterInput<numChannels, j> (pendingClean, pendingCompressed));
+                }(),
+                ...);
+            pendingClean = packGroup<numChannels> (fresh);
+            pendingCompressed = PeakCompressor::applyRatioFourGain (pendingClean, packGroup<numChannels> (envelope), threshold,
+                                                                    thresholdInverse);
+            storeGroup<numChannels> (pendingCompressed, compressed, start);
+        };
+        constexpr auto groupIndices = std::make_integer_sequence<int, group> {};
+
+        int i = 0;
+        if (numSamples >= group)
+        {
+            runGroup (0, false, groupIndices);
+            for (i = group; i + group <= numSamples; i += group)
+                runGroup (i, true, groupIndices);
+            [&]<int... j> (std::integer_sequence<int, j...>) __attribute__ ((always_inline))
+            {
+                (measure (meterInput<numChannels, j> (pendingClean, pendingCompressed)), ...);
+            }
+            (groupIndices);
+        }
+
+        for (; i < numSamples; ++i)
+        {
+            const Value y3 = phaserStep (i);
             const Value squeezed = compressor.processAtRatioFour (y3);
             store<numChannels> (squeezed, compressed, i);
-            FloatLanes measured;
             if constexpr (numChannels == 1)
-                measured = meters.highPass (lanePair (y3, squeezed));
+                measure (lanePair (y3, squeezed));
             else
-                measured = meters.highPass (lowerHalves (y3, squeezed));
-            levelSums += measured * measured;
+                measure (lowerHalves (y3, squeezed));
         }
     }
 
@@ -857,13 +961,12 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::prepareDirt (int numSamples)
         holdCounter += numSamples;
     }
 
-    int k = 0, nextFresh = firstFresh;
-    for (int i = 0; i < numSamples; ++i)
+    // Each value holds until the next one is due.
+    std::fill (lowPassInput, lowPassInput + std::min (firstFresh, numSamples), quantised[0]);
+    for (int k = 0; k < numStarts; ++k)
     {
-        const bool fresh = i == nextFresh;
-        k += fresh ? 1 : 0;
-        nextFresh += fresh ? holdLength : 0;
-        lowPassInput[i] = quantised[k];
+        const int start = firstFresh + k * holdLength;
+        std::fill (lowPassInput + start, lowPassInput + std::min (start + holdLength, numSamples), quantised[k + 1]);
     }
 }
 

@@ -24,12 +24,16 @@ public:
     }
 
     /** The envelope step of process alone, returning the new envelope. */
-    float followEnvelope (float x) noexcept
+    float followEnvelope (float x) noexcept { return envelopeStep (x, envelope, attackCte, releaseCte); }
+
+    /** processAtRatioFour's gain applied to x, for envelopes that followEnvelope worked out before:
+        the square roots and the division then need not wait in the envelope's recursion. Works on
+        floats or on lanes (each lane with its own threshold). */
+    template <typename Value>
+    static Value applyRatioFourGain (Value x, Value envelope, Value threshold, Value thresholdInverse) noexcept
     {
-        const float level = std::abs (x);
-        const float cte = level > envelope ? attackCte : releaseCte;
-        envelope = level + cte * (envelope - level);
-        return envelope;
+        const Value root = squareRoot (envelope * thresholdInverse);
+        return envelope < threshold ? x : x / (root * squareRoot (root));
     }
 
     float getThreshold() const noexcept { return threshold; }
@@ -58,6 +62,12 @@ public:
             return ratioFourStep (x, envelope, attackCte, releaseCte, threshold, thresholdInverse);
         }
 
+        /** The envelope step of processAtRatioFour alone, returning the new envelopes. */
+        FloatLanes followEnvelope (FloatLanes x) noexcept { return envelopeStep (x, envelope, attackCte, releaseCte); }
+
+        FloatLanes getThreshold() const noexcept { return threshold; }
+        FloatLanes getThresholdInverse() const noexcept { return thresholdInverse; }
+
         void storeInto (PeakCompressor& left, PeakCompressor& right) const noexcept
         {
             right.envelope = envelope[1];
@@ -70,14 +80,19 @@ public:
 
 private:
     template <typename Value>
-    static Value ratioFourStep (Value x, Value& envelope, Value attackCte, Value releaseCte, Value threshold,
-                                Value thresholdInverse) noexcept
+    static Value envelopeStep (Value x, Value& envelope, Value attackCte, Value releaseCte) noexcept
     {
         const Value level = absolute (x);
         const Value cte = level > envelope ? attackCte : releaseCte;
         envelope = level + cte * (envelope - level);
-        const Value root = squareRoot (envelope * thresholdInverse);
-        return envelope < threshold ? x : x / (root * squareRoot (root));
+        return envelope;
+    }
+
+    template <typename Value>
+    static Value ratioFourStep (Value x, Value& envelope, Value attackCte, Value releaseCte, Value threshold,
+                                Value thresholdInverse) noexcept
+    {
+        return applyRatioFourGain (x, envelopeStep (x, envelope, attackCte, releaseCte), threshold, thresholdInverse);
     }
 
     double expFactor = -2.0 * juce::MathConstants<double>::pi * 1000.0 / 44100.0;
