@@ -356,6 +356,10 @@ template <size_t numChannels>
 void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
                                       const Outputs<numChannels>& outputs, int numSamples, int sampleOffset)
 {
+    if constexpr (numChannels == 1)
+        dsps[0]->advancePhases (numSamples);
+    else
+        advancePhases (*dsps[0], *dsps[1], numSamples);
     for (size_t c = 0; c < numChannels; ++c)
         dsps[c]->prepareChunk (inputs[c], numSamples, sampleOffset);
 
@@ -435,23 +439,24 @@ void EnvelopePhaserDsp::finishChunk (float* output, int numSamples)
     }
 }
 
-// Modulation position per sample, one loop per source. Both phases advance every sample in every
-// mode; their recursions run in one loop of their own, so the other per-sample work vectorises.
-void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, int sampleOffset)
+float EnvelopePhaserDsp::oscillatorIncrement() const noexcept
 {
-    using ovalmist::SweepSource;
     namespace SyncRate = ovalmist::SyncRate;
-    const double oscillatorBeats = SyncRate::beatsAt (SyncRate::oscillatorBeatsTable, settings.syncRateIndex,
-                                                      SyncRate::engineFallbackOscillatorBeats);
-    const bool synced = settings.tempoSync && settings.tempoBpm > 0.0;
-
     double rate = settings.oscillatorRate;
-    if (settings.mode == SweepSource::oscillator && synced)
-        rate = settings.tempoBpm / 60.0 / oscillatorBeats;
-    const auto lfoIncrement = (float) (rate / sampleRate);
-    const auto driftIncrement = (float) (driftRate / sampleRate);
+    if (settings.mode == ovalmist::SweepSource::oscillator && settings.tempoSync && settings.tempoBpm > 0.0)
+        rate = settings.tempoBpm / 60.0
+            / SyncRate::beatsAt (SyncRate::oscillatorBeatsTable, settings.syncRateIndex, SyncRate::engineFallbackOscillatorBeats);
+    return (float) (rate / sampleRate);
+}
 
-    // The oscillator's phase before each step goes to the position buffer, for the free oscillator.
+float EnvelopePhaserDsp::driftIncrement() const noexcept { return (float) (driftRate / sampleRate); }
+
+// Both phases advance every sample in every mode; their recursions run in a loop of their own, so
+// the other per-sample work vectorises. The oscillator's phase before each step goes to the
+// position buffer (for the free oscillator), the drift phase after each step to its own buffer.
+void EnvelopePhaserDsp::advancePhases (int numSamples)
+{
+    const float lfoIncrement = oscillatorIncrement(), phaseIncrement = driftIncrement();
     float* position = positionBuffer.data();
     float* driftQ = driftPhaseBuffer.data();
     float lfo = lfoPhase, drift = driftPhase;
@@ -459,12 +464,61 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
     {
         position[i] = lfo;
         lfo = wrapPhase (lfo + lfoIncrement);
-        drift += driftIncrement;
+        drift += phaseIncrement;
         drift = drift >= 1.0f ? drift - 1.0f : drift;
         driftQ[i] = drift;
     }
     lfoPhase = lfo;
     driftPhase = drift;
+}
+
+// The four phase recursions of two channels in the lanes of one register. A step wraps at most
+// once when every phase is below 1 and both increments are, which the single-channel loop then
+// does as well; any other case takes that loop.
+void EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, int numSamples)
+{
+    const FloatLanes increments { left.oscillatorIncrement(), right.oscillatorIncrement(), left.driftIncrement(), right.driftIncrement() };
+    FloatLanes phases { left.lfoPhase, right.lfoPhase, left.driftPhase, right.driftPhase };
+    if (! allLanesBelow (phases, 1.0f) || ! allLanesBelow (increments, 1.0f))
+    {
+        left.advancePhases (numSamples);
+        right.advancePhases (numSamples);
+        return;
+    }
+
+    float* positionLeft = left.positionBuffer.data();
+    float* positionRight = right.positionBuffer.data();
+    float* driftLeft = left.driftPhaseBuffer.data();
+    float* driftRight = right.driftPhaseBuffer.data();
+    for (int i = 0; i < numSamples; ++i)
+    {
+        positionLeft[i] = phases[0];
+        positionRight[i] = phases[1];
+        phases += increments;
+        // Rare: a phase reached 1.
+        if (! allLanesBelow (phases, 1.0f))
+            phases = phases >= 1.0f ? phases - 1.0f : phases;
+        driftLeft[i] = phases[2];
+        driftRight[i] = phases[3];
+    }
+    left.lfoPhase = phases[0];
+    right.lfoPhase = phases[1];
+    left.driftPhase = phases[2];
+    right.driftPhase = phases[3];
+}
+
+// Modulation position per sample, one loop per source, from the phases advancePhases left.
+void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, int sampleOffset)
+{
+    using ovalmist::SweepSource;
+    namespace SyncRate = ovalmist::SyncRate;
+    const double oscillatorBeats = SyncRate::beatsAt (SyncRate::oscillatorBeatsTable, settings.syncRateIndex,
+                                                      SyncRate::engineFallbackOscillatorBeats);
+    const bool synced = settings.tempoSync && settings.tempoBpm > 0.0;
+    const float lfoIncrement = oscillatorIncrement();
+
+    float* position = positionBuffer.data();
+    float* driftQ = driftPhaseBuffer.data();
 
     const float offset = channelOffset;
     for (int i = 0; i < numSamples; ++i)

@@ -157,6 +157,10 @@ private:
 
     // The block passes of one instance around those recursions.
     void prepareChunk (const float* input, int numSamples, int sampleOffset);
+    float oscillatorIncrement() const noexcept;
+    float driftIncrement() const noexcept;
+    void advancePhases (int numSamples);
+    static void advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, int numSamples);
     void computePositions (const float* input, int numSamples, int sampleOffset);
     void computeCoefficients (int numSamples);
     void prepareDirt (int numSamples);

@@ -37,5 +37,16 @@ inline FloatLanes squareRoot (FloatLanes x) noexcept
 #endif
 }
 
+/** True when every lane of x is below limit (false for NaN). */
+inline bool allLanesBelow (FloatLanes x, float limit) noexcept
+{
+#if defined(__SSE2__)
+    return _mm_movemask_ps ((__m128) (x < limit)) == 0xf;
+#else
+    const IntLanes below = x < limit;
+    return (below[0] & below[1] & below[2] & below[3]) != 0;
+#endif
+}
+
 // Lanes 0 and 1 of a, then lanes 0 and 1 of b.
 inline FloatLanes lowerHalves (FloatLanes a, FloatLanes b) noexcept { return __builtin_shufflevector (a, b, 0, 1, 4, 5); }

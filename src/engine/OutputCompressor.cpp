@@ -4,23 +4,85 @@
 #include "engine/PolynomialMath.h"
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
-// The envelopes' recursion runs sample by sample; the gains then run as a vectorised pass over a
-// piece of this many samples, kept on the stack.
-constexpr int pieceSize = 256;
+// The envelopes' recursion runs sample by sample. The gains of each group of this many samples run
+// as one vector step while the envelopes of the next group are followed, so the two overlap.
+constexpr int groupSize = 8;
 
 // PeakCompressor::process's gain law with pow as 2^(exponent log2 v), v = envelope / threshold.
-OVALMIST_WIDE_VECTOR_PASS void applyGains (const PeakCompressor& compressor, const float* envelope, float* samples, int numSamples) noexcept
+struct GainLaw
 {
-    const float threshold = compressor.getThreshold(), thresholdInverse = compressor.getThresholdInverse();
-    const float exponent = compressor.getGainExponent();
-    for (int i = 0; i < numSamples; ++i)
+    static GainLaw of (const PeakCompressor& compressor) noexcept
     {
-        const float gain = ovalmist::polynomial::exp2 (exponent * ovalmist::polynomial::log2 (envelope[i] * thresholdInverse));
-        samples[i] = envelope[i] < threshold ? samples[i] : samples[i] * gain;
+        return { compressor.getThreshold(), compressor.getThresholdInverse(), compressor.getGainExponent() };
     }
+
+    float apply (float sample, float envelope) const noexcept
+    {
+        const float gain = ovalmist::polynomial::exp2 (exponent * ovalmist::polynomial::log2 (envelope * thresholdInverse));
+        return envelope < threshold ? sample : sample * gain;
+    }
+
+    float threshold, thresholdInverse, exponent;
+};
+
+template <size_t numChannels>
+__attribute__ ((always_inline)) inline void compressInGroups (const std::array<PeakCompressor*, numChannels>& compressors,
+                                                              const std::array<float*, numChannels>& samples, int numSamples) noexcept
+{
+    // Local followers: the samples written below cannot alias their envelopes.
+    std::array<PeakCompressor, numChannels> followers;
+    std::array<GainLaw, numChannels> laws;
+    for (size_t c = 0; c < numChannels; ++c)
+    {
+        followers[c] = *compressors[c];
+        laws[c] = GainLaw::of (*compressors[c]);
+    }
+
+    // The group being followed and the one before it.
+    alignas (32) float envelopes[2][numChannels][groupSize];
+    auto applyGains = [&](int start, int count) __attribute__ ((always_inline))
+    {
+        const int slot = (start / groupSize) & 1;
+        for (size_t c = 0; c < numChannels; ++c)
+            for (int i = 0; i < count; ++i)
+                samples[c][start + i] = laws[c].apply (samples[c][start + i], envelopes[slot][c][i]);
+    };
+
+    int start = 0;
+    for (;; start += groupSize)
+    {
+        const int count = std::min (groupSize, numSamples - start);
+        const int slot = (start / groupSize) & 1;
+        for (int i = 0; i < count; ++i)
+            for (size_t c = 0; c < numChannels; ++c)
+                envelopes[slot][c][i] = followers[c].followEnvelope (samples[c][start + i]);
+
+        if (start + count >= numSamples)
+            break;
+        if (start > 0)
+            applyGains (start - groupSize, groupSize);
+    }
+    if (start > 0)
+        applyGains (start - groupSize, groupSize);
+    applyGains (start, numSamples - start);
+
+    for (size_t c = 0; c < numChannels; ++c)
+        *compressors[c] = followers[c];
+}
+
+OVALMIST_WIDE_VECTOR_PASS void compressStereo (PeakCompressor& left, PeakCompressor& right, float* leftSamples, float* rightSamples,
+                                               int numSamples) noexcept
+{
+    compressInGroups<2> ({ &left, &right }, { leftSamples, rightSamples }, numSamples);
+}
+
+OVALMIST_WIDE_VECTOR_PASS void compressMono (PeakCompressor& compressor, float* samples, int numSamples) noexcept
+{
+    compressInGroups<1> ({ &compressor }, { samples }, numSamples);
 }
 } // namespace
 
@@ -42,28 +104,10 @@ void OutputCompressor::process (float amountPercent, float* left, float* right, 
                              releaseMs + releaseMsPerAmount * a);
     }
 
-    float envelopeLeft[pieceSize], envelopeRight[pieceSize];
-    for (int start = 0; start < numSamples; start += pieceSize)
-    {
-        const int n = std::min (pieceSize, numSamples - start);
-        float* l = left + start;
-        if (right != nullptr)
-        {
-            // Both recursions in one loop, so they overlap.
-            float* r = right + start;
-            for (int i = 0; i < n; ++i)
-            {
-                envelopeLeft[i] = outputCompressorLeft.followEnvelope (l[i]);
-                envelopeRight[i] = outputCompressorRight.followEnvelope (r[i]);
-            }
-            applyGains (outputCompressorLeft, envelopeLeft, l, n);
-            applyGains (outputCompressorRight, envelopeRight, r, n);
-        }
-        else
-        {
-            for (int i = 0; i < n; ++i)
-                envelopeLeft[i] = outputCompressorLeft.followEnvelope (l[i]);
-            applyGains (outputCompressorLeft, envelopeLeft, l, n);
-        }
-    }
+    if (numSamples <= 0)
+        return;
+    if (right != nullptr)
+        compressStereo (outputCompressorLeft, outputCompressorRight, left, right, numSamples);
+    else
+        compressMono (outputCompressorLeft, left, numSamples);
 }
