@@ -5,8 +5,13 @@
 
 #include "editor/PluginEditor.h"
 
+#include "engine/InstructionSetBuilds.h"
 #include "engine/NonFiniteGuard.h"
 #include "engine/Utf8Text.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace
 {
@@ -53,9 +58,19 @@ int parseControllerNumber (const juce::String& text)
     return negative ? -value : value;
 }
 
+// The largest magnitude of the samples. Without the sign bit, the bits of floats (infinity and NaN
+// included) order as integers do, so one integer maximum finds it, in a loop that vectorises.
+OVALMIST_WIDE_VECTOR_PASS float peakMagnitude (const float* samples, int numSamples) noexcept
+{
+    std::int32_t largest = 0;
+    for (int i = 0; i < numSamples; ++i)
+        largest = std::max (largest, std::bit_cast<std::int32_t> (samples[i]) & 0x7fffffff);
+    return std::bit_cast<float> (largest);
+}
+
 float peakOf (const juce::AudioBuffer<float>& buffer, int channel)
 {
-    return buffer.getNumSamples() > 0 ? buffer.getMagnitude (channel, 0, buffer.getNumSamples()) : 0.0f;
+    return peakMagnitude (buffer.getReadPointer (channel), buffer.getNumSamples());
 }
 } // namespace
 
