@@ -113,9 +113,9 @@ const char* EnvelopePhaserDsp::instructionSetBuilds()
 #if defined(__GNUC__) && ! defined(__clang__) && defined(__x86_64__) && defined(__linux__)
     __builtin_cpu_init();
     if (__builtin_cpu_supports ("x86-64-v4"))
-        return "phaser serial loop x86-64-v4 (AVX-512); phaser vector passes and output compressor gains avx2";
+        return "phaser serial loop, vector passes and output compressor gains x86-64-v4 (AVX-512)";
     if (__builtin_cpu_supports ("avx2"))
-        return "phaser serial loop avx2; phaser vector passes and output compressor gains avx2";
+        return "phaser serial loop, vector passes and output compressor gains avx2";
     return "every dispatched loop in its default (SSE2) build";
 #else
     return "one build for every processor";
