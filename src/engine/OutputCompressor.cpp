@@ -48,8 +48,15 @@ __attribute__ ((always_inline)) inline void compressInGroups (const std::array<P
     {
         const int slot = (start / groupSize) & 1;
         for (size_t c = 0; c < numChannels; ++c)
+        {
+            // Below the threshold a sample passes unchanged: a quiet group needs no gain law.
+            bool anyAbove = false;
             for (int i = 0; i < count; ++i)
-                samples[c][start + i] = laws[c].apply (samples[c][start + i], envelopes[slot][c][i]);
+                anyAbove |= envelopes[slot][c][i] >= laws[c].threshold;
+            if (anyAbove)
+                for (int i = 0; i < count; ++i)
+                    samples[c][start + i] = laws[c].apply (samples[c][start + i], envelopes[slot][c][i]);
+        }
     };
 
     int start = 0;
