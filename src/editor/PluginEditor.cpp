@@ -179,7 +179,8 @@ int MiregliderAudioProcessorEditor::storedWindowWidth (const juce::PropertiesFil
     return (int) (layout::canvasWidth * usableSizeRatio (ratio));
 }
 
-void MiregliderAudioProcessorEditor::prepareForOpening (juce::AudioProcessor::WrapperType wrapperType)
+void MiregliderAudioProcessorEditor::prepareForOpening (juce::AudioProcessor::WrapperType wrapperType,
+                                                        const juce::PropertiesFile::Options& settingsOptions)
 {
     // Tools and tests make processors without plug-in wrappers, and a session without a display
     // (a build step, a server) will never open the window.
@@ -188,7 +189,7 @@ void MiregliderAudioProcessorEditor::prepareForOpening (juce::AudioProcessor::Wr
             && juce::SystemStats::getEnvironmentVariable ("WAYLAND_DISPLAY", {}).isEmpty()))
         return;
 
-    EditorArtwork::prepareInBackground (storedWindowWidth());
+    EditorArtwork::prepareInBackground (storedWindowWidth (settingsOptions));
 }
 
 MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioProcessor& p,
@@ -335,7 +336,30 @@ void MiregliderAudioProcessorEditor::useArtwork (std::shared_ptr<const EditorArt
     artworkRequestWidth = artwork->windowWidth;
 
     for (size_t i = 0; i < knobs.size(); ++i)
-        knobs[i].setFilmStrip (artwork->knobStrips[(size_t) knobSpecs[i].strip], EditorArtwork::knobFrames);
+    {
+        auto& strip = *artwork->knobStrips[(size_t) knobSpecs[i].strip];
+        knobs[i].setFilmStrip (strip.image(), EditorArtwork::knobFrames);
+        knobs[i].beforeDrawingFrame = nullptr;
+
+        if (! strip.isComplete())
+            knobs[i].beforeDrawingFrame = [&strip] (int frame) { strip.prepareFrame (frame); };
+    }
+}
+
+void MiregliderAudioProcessorEditor::adoptCompletedKnobStrips()
+{
+    for (size_t i = 0; i < knobs.size(); ++i)
+    {
+        if (knobs[i].beforeDrawingFrame == nullptr)
+            continue;
+
+        // The same pictures, so nothing needs repainting.
+        if (auto& strip = *artwork->knobStrips[(size_t) knobSpecs[i].strip]; strip.isComplete())
+        {
+            knobs[i].setFilmStrip (strip.image(), EditorArtwork::knobFrames);
+            knobs[i].beforeDrawingFrame = nullptr;
+        }
+    }
 }
 
 int MiregliderAudioProcessorEditor::artworkWidthForWindow() const
@@ -806,6 +830,7 @@ void MiregliderAudioProcessorEditor::timerCallback()
         vuMeters[i].setLevel (juce::jlimit (0.0f, 1.0f, levels[i]));
 
     processorRef.undoManager.beginNewTransaction();
+    adoptCompletedKnobStrips();
     followArtworkToWindowSize();
 }
 

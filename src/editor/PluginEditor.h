@@ -41,7 +41,8 @@ public:
 
     /** Called when a plug-in instance is made: in a session that can show windows, starts decoding the
         window's pictures in the background, so that the first window opens quickly. */
-    static void prepareForOpening (juce::AudioProcessor::WrapperType wrapperType);
+    static void prepareForOpening (juce::AudioProcessor::WrapperType wrapperType,
+                                   const juce::PropertiesFile::Options& settingsOptions = defaultSettingsOptions());
 
     explicit MiregliderAudioProcessorEditor (MiregliderAudioProcessor& processor,
                                              const juce::PropertiesFile::Options& settingsOptions = defaultSettingsOptions());
@@ -223,6 +224,7 @@ private:
     void removeBypassOverlayLater();
     void addTooltip (juce::Component& control, const juce::String& text, bool includeChildren = true);
     void useArtwork (std::shared_ptr<const EditorArtwork::Set> art);
+    void adoptCompletedKnobStrips();
     void followArtworkToWindowSize();
     int artworkWidthForWindow() const;
     void updateAccessibilityValues();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace
@@ -19,6 +20,11 @@ struct Header
     int width = 0, height = 0, bitDepth = 0, colourType = 0, interlace = 0;
     std::array<float, 256 * 4> palette {}; // premultiplied RGBA, 0 … 1
     std::vector<std::pair<const juce::uint8*, size_t>> compressed;
+
+    // From the private "sgIX" chunk: the image data is compressed in segments of this many rows,
+    // each starting after a full flush at the given offset of the concatenated IDAT data.
+    int rowsPerSegment = 0;
+    std::vector<juce::uint32> segmentStarts;
 };
 
 constexpr juce::uint8 signature[] { 0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a };
@@ -59,6 +65,13 @@ bool readChunks (const juce::uint8* bytes, size_t size, Header& header)
         {
             std::memcpy (alpha.data(), body, juce::jmin (length, alpha.size()));
         }
+        else if (std::memcmp (type, "sgIX", 4) == 0 && length >= 8 && length % 4 == 0)
+        {
+            header.rowsPerSegment = (int) bigEndian32 (body);
+
+            for (size_t i = 4; i < length; i += 4)
+                header.segmentStarts.push_back (bigEndian32 (body + i));
+        }
         else if (std::memcmp (type, "IDAT", 4) == 0)
         {
             header.compressed.emplace_back (body, length);
@@ -97,11 +110,13 @@ int channelsOf (int colourType)
 }
 
 /** Hands out the inflated scanlines, filter byte removed and unfiltered. It inflates many rows at a
-    time: zlib's fast path needs room for a few hundred bytes, more than one narrow strip row. */
+    time: zlib's fast path needs room for a few hundred bytes, more than one narrow strip row. It
+    starts at row 0 or at the first row of a segment of the "sgIX" index; such a row must not refer
+    to the row above, which the reader has not seen. */
 class ScanlineReader
 {
 public:
-    ScanlineReader (const Header& h, size_t rowBytesToUse, int bytesPerPixelToUse)
+    ScanlineReader (const Header& h, size_t rowBytesToUse, int bytesPerPixelToUse, int startRow)
         : header (h),
           rowBytes (rowBytesToUse),
           stride (rowBytesToUse + 1),
@@ -110,7 +125,31 @@ public:
           inflated (rowsPerChunk * stride),
           previous (stride, 0)
     {
-        ok = inflateInit (&stream) == Z_OK;
+        if (startRow == 0)
+        {
+            ok = inflateInit (&stream) == Z_OK;
+            return;
+        }
+
+        const auto segment = h.rowsPerSegment > 0 ? (size_t) (startRow / h.rowsPerSegment) : h.segmentStarts.size();
+
+        if (segment >= h.segmentStarts.size() || startRow % h.rowsPerSegment != 0)
+            return;
+
+        // A segment holds raw deflate blocks: the zlib header and check value belong to the whole stream.
+        size_t offset = h.segmentStarts[segment];
+
+        for (; nextChunk < h.compressed.size() && offset >= h.compressed[nextChunk].second; ++nextChunk)
+            offset -= h.compressed[nextChunk].second;
+
+        if (nextChunk == h.compressed.size())
+            return;
+
+        stream.next_in = const_cast<Bytef*> (h.compressed[nextChunk].first + offset);
+        stream.avail_in = (uInt) (h.compressed[nextChunk].second - offset);
+        ++nextChunk;
+        restarted = true;
+        ok = inflateInit2 (&stream, -15) == Z_OK;
     }
 
     ~ScanlineReader() { inflateEnd (&stream); }
@@ -126,6 +165,9 @@ public:
         auto* line = inflated.data() + rowIndex * stride;
         const auto* up = rowIndex > 0 ? line - stride + 1 : previous.data() + 1;
         ++rowIndex;
+
+        if (std::exchange (restarted, false) && line[0] > 1)
+            return nullptr;
 
         if (! unfilter (line[0], line + 1, up))
             return nullptr;
@@ -212,7 +254,7 @@ private:
     size_t rowIndex = 0, rowsAvailable = 0;
     z_stream stream {};
     size_t nextChunk = 0;
-    bool ok = false;
+    bool ok = false, restarted = false;
 };
 
 /** Premultiplied RGBA floats of columns [x0, x0 + count) of one unfiltered scanline. */
@@ -321,34 +363,51 @@ juce::Rectangle<int> ScaledPngDecoder::imageBounds (const void* pngData, size_t 
 
 juce::Image ScaledPngDecoder::decode (const void* pngData, size_t size, const Request& request)
 {
+    if (request.frames < 1 || request.frameWidth < 1 || request.frameHeight < 1)
+        return {};
+
+    juce::Image result (juce::Image::ARGB, request.frameWidth, request.frameHeight * request.frames, false, juce::SoftwareImageType());
+
+    if (! decodeFrames (pngData, size, request, 0, request.frames, result))
+        return {};
+
+    return result;
+}
+
+bool ScaledPngDecoder::decodeFrames (const void* pngData, size_t size, const Request& request, int firstFrame, int frameCount,
+                                     juce::Image& target)
+{
     Header h;
 
     if (pngData == nullptr || ! readChunks (static_cast<const juce::uint8*> (pngData), size, h))
-        return {};
+        return false;
 
     const auto channels = channelsOf (h.colourType);
 
     if (channels == 0 || h.interlace != 0 || (h.bitDepth != 8 && h.bitDepth != 16) || (h.colourType == 3 && h.bitDepth != 8))
-        return {};
+        return false;
 
     const auto region = request.sourceRegion.isEmpty() ? juce::Rectangle<int> (h.width, h.height) : request.sourceRegion;
     const auto frames = request.frames;
 
     if (frames < 1 || ! juce::Rectangle<int> (h.width, h.height).contains (region) || region.getHeight() % frames != 0)
-        return {};
+        return false;
 
     const auto sourceFrameHeight = region.getHeight() / frames;
     const auto tw = request.frameWidth, th = request.frameHeight;
 
-    if (tw < 1 || th < 1 || tw > region.getWidth() || th > sourceFrameHeight)
-        return {};
+    if (tw < 1 || th < 1 || tw > region.getWidth() || th > sourceFrameHeight || firstFrame < 0 || frameCount < 1
+        || firstFrame + frameCount > frames || target.getFormat() != juce::Image::ARGB || target.getWidth() != tw
+        || target.getHeight() != th * frames)
+        return false;
 
     const auto bytesPerPixel = channels * h.bitDepth / 8;
     const auto rowBytes = (size_t) h.width * (size_t) bytesPerPixel;
-    ScanlineReader reader (h, rowBytes, bytesPerPixel);
+    const auto firstRow = region.getY() + firstFrame * sourceFrameHeight;
+    const auto endRow = firstRow + frameCount * sourceFrameHeight;
+    ScanlineReader reader (h, rowBytes, bytesPerPixel, firstFrame == 0 ? 0 : firstRow);
 
-    juce::Image result (juce::Image::ARGB, tw, th * frames, false, juce::SoftwareImageType());
-    juce::Image::BitmapData pixels (result, juce::Image::BitmapData::writeOnly);
+    juce::Image::BitmapData pixels (target, 0, firstFrame * th, tw, frameCount * th, juce::Image::BitmapData::writeOnly);
 
     const HorizontalTaps taps (region.getWidth(), tw);
     const auto sw = (size_t) region.getWidth();
@@ -358,7 +417,7 @@ juce::Image ScaledPngDecoder::decode (const void* pngData, size_t size, const Re
 
     auto emitRow = [&] (int targetRow)
     {
-        auto* line = reinterpret_cast<juce::PixelARGB*> (pixels.getLinePointer (targetRow));
+        auto* line = reinterpret_cast<juce::PixelARGB*> (pixels.getLinePointer (targetRow - firstFrame * th));
         const auto* acc = accumulator[0];
 
         for (int dx = 0; dx < tw; ++dx)
@@ -388,12 +447,12 @@ juce::Image ScaledPngDecoder::decode (const void* pngData, size_t size, const Re
     auto addTo = [count = (int) sw * 4, from = source.data()] (float* acc, float weight)
     { juce::FloatVectorOperations::addWithMultiply (acc, from, weight, count); };
 
-    for (int y = 0; y < region.getBottom(); ++y)
+    for (int y = firstFrame == 0 ? 0 : firstRow; y < endRow; ++y)
     {
         const auto* row = reader.next();
 
         if (row == nullptr)
-            return {};
+            return false;
 
         if (y < region.getY())
             continue;
@@ -426,5 +485,5 @@ juce::Image ScaledPngDecoder::decode (const void* pngData, size_t size, const Re
             emitRow (base + first);
     }
 
-    return result;
+    return true;
 }
