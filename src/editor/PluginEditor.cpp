@@ -498,16 +498,15 @@ void MiregliderAudioProcessorEditor::setupAttachments()
 {
     for (size_t i = 0; i < knobs.size(); ++i)
     {
-        attachments[i] = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processorRef.apvts,
-                                                                                                 knobSpecs[i].parameterID, knobs[i]);
+        attachments[i] = std::make_unique<saltmeadow::PolledSliderAttachment> (processorRef.apvts, knobSpecs[i].parameterID, knobs[i]);
 
         if (i == syncRateKnob)
             knobs[i].textFromValueFunction = [this] (double value) { return syncRateText (modeSwitch.getCurrentIndex(), value); };
     }
 
     for (size_t i = 0; i < trims.size(); ++i)
-        attachments[knobs.size() + i] = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
-            processorRef.apvts, trimSpecs[i].parameterID, trims[i]);
+        attachments[knobs.size() + i] = std::make_unique<saltmeadow::PolledSliderAttachment> (processorRef.apvts, trimSpecs[i].parameterID,
+                                                                                              trims[i]);
 }
 
 void MiregliderAudioProcessorEditor::setupMidiLearnHandlers()
@@ -820,6 +819,9 @@ void MiregliderAudioProcessorEditor::timerCallback()
 {
     if (switchListener != nullptr)
         switchListener->applyPendingChanges();
+
+    for (auto& attachment : attachments)
+        attachment->applyPendingChange();
 
     updateVisualizer();
 
