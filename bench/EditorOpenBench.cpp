@@ -290,23 +290,34 @@ int main (int argc, char** argv)
             return 100.0 * (cpuSeconds() - cpuStart) / (millisecondsSince (wallStart) / 1000.0);
         };
 
-        std::vector<double> withWindow, audioOnly;
+        // Interleaved: audio alone, our window, the framework's generic editor (a plain window of
+        // the same size that does not animate); each window's share is taken against the audio
+        // alone of its own round.
+        std::vector<double> ourShare, peerShare, audioOnly;
 
-        for (int round = 0; round < 3; ++round)
+        auto shareWithWindow = [&] (std::unique_ptr<juce::AudioProcessorEditor> window)
         {
-            audioOnly.push_back (cpuShareOver (2000));
-
-            auto window = makeOurs();
             window->addToDesktop (0);
             window->setVisible (true);
             juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
-            withWindow.push_back (cpuShareOver (2000));
+            const auto share = cpuShareOver (2000);
             window->removeFromDesktop();
+            return share;
+        };
+
+        constexpr int rounds = 5;
+
+        for (int round = 0; round < rounds; ++round)
+        {
+            const auto alone = cpuShareOver (2000);
+            audioOnly.push_back (alone);
+            ourShare.push_back (shareWithWindow (makeOurs()) - alone);
+            peerShare.push_back (shareWithWindow (makePeer()) - alone);
         }
 
-        std::printf ("animating, median of 3 x 2 s: %.1f %% of one core with the window open, %.1f %% with audio alone;"
-                     " painting takes %.1f %%\n",
-                     median (withWindow), median (audioOnly), median (withWindow) - median (audioOnly));
+        std::printf ("animating, median of %d rounds of 2 s: audio alone %.1f %% of one core; painting with the window open takes"
+                     " %.1f %% more (generic editor's plain window: %.1f %%)\n",
+                     rounds, median (audioOnly), median (ourShare), median (peerShare));
     }
 
     if (profile)

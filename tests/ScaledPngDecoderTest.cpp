@@ -233,6 +233,29 @@ TEST (ScaledPngDecoder, FramesOfAStripWithoutSegmentsAreReachedOnlyFromTheStart)
     EXPECT_FALSE (ScaledPngDecoder::decodeFrames (png.getData(), png.getSize(), request, 0, 1, wrongSize));
 }
 
+TEST (ScaledPngDecoder, TheBackgroundDecodedInBandsOnSeveralThreadsIsTheSameAsInOnePiece)
+{
+    namespace layout = saltmeadow::EditorLayout;
+    const auto png = embeddedPng (EditorArtwork::backgroundResource);
+
+    for (auto [width, height] : { std::pair { 944, 516 }, std::pair { 1510, 825 }, std::pair { 473, 258 } })
+    {
+        ScaledPngDecoder::Request request;
+        request.sourceRegion = { layout::canvasOffsetX, layout::canvasOffsetY, layout::canvasWidth, layout::canvasHeight };
+        request.frameWidth = width;
+        request.frameHeight = height;
+        const auto whole = ScaledPngDecoder::decode (png.getData(), png.getSize(), request);
+        ASSERT_TRUE (whole.isValid());
+
+        for (int threads : { 2, 3, 7 })
+        {
+            const auto banded = ScaledPngDecoder::decode (png.getData(), png.getSize(), request, threads);
+            ASSERT_TRUE (banded.isValid()) << width << " on " << threads;
+            EXPECT_TRUE (sameRows (whole, banded, 0, height)) << width << " on " << threads << " threads";
+        }
+    }
+}
+
 TEST (EditorArtwork, KnobFramesAreDecodedOnDemandUntilTheWholeStripIsThere)
 {
     const auto size = EditorArtwork::knobFrameSizeFor (EditorArtwork::glazeStrip, 700);

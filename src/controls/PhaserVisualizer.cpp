@@ -211,17 +211,48 @@ void PhaserVisualizer::paint (juce::Graphics& g)
     drawModeAndBPMDisplay (g, width, colour);
 }
 
-void PhaserVisualizer::drawBackdrop (juce::Graphics& g, float width, float height, juce::Colour colour) const
+void PhaserVisualizer::setPictureBehind (const juce::Image& picture)
 {
-    g.setColour (colour.withAlpha ((juce::uint8) 20));
+    pictureBehind = picture;
+    composedBackdrop = {};
+    setOpaque (pictureBehind.isValid());
+    repaint();
+}
 
-    for (float y = 0.0f; y < height; y += 3.0f)
-        g.fillRect (0.0f, (float) (int) y, width, 1.0f);
+void PhaserVisualizer::drawBackdrop (juce::Graphics& g, float width, float height, juce::Colour colour)
+{
+    auto drawLines = [width, height, colour] (juce::Graphics& target)
+    {
+        target.setColour (colour.withAlpha ((juce::uint8) 20));
 
-    g.setColour (colour.withAlpha ((juce::uint8) 10));
+        for (float y = 0.0f; y < height; y += 3.0f)
+            target.fillRect (0.0f, (float) (int) y, width, 1.0f);
 
-    for (float x = 0.0f; x < width; x += 4.0f)
-        g.fillRect ((float) (int) x, 0.0f, 1.0f, height);
+        target.setColour (colour.withAlpha ((juce::uint8) 10));
+
+        for (float x = 0.0f; x < width; x += 4.0f)
+            target.fillRect ((float) (int) x, 0.0f, 1.0f, height);
+    };
+
+    if (! pictureBehind.isValid() || pictureBehind.getWidth() != getWidth() || pictureBehind.getHeight() != getHeight())
+    {
+        drawLines (g);
+        return;
+    }
+
+    // The picture behind and the scan lines change only with the size and the mode's colour: composed
+    // once into an opaque image, they cost one copy per frame, and the window need not paint the
+    // picture under the display first.
+    if (! composedBackdrop.isValid() || composedBackdropColour != colour)
+    {
+        composedBackdrop = juce::Image (juce::Image::RGB, getWidth(), getHeight(), false, juce::SoftwareImageType());
+        composedBackdropColour = colour;
+        juce::Graphics target (composedBackdrop);
+        target.drawImageAt (pictureBehind, 0, 0);
+        drawLines (target);
+    }
+
+    g.drawImageAt (composedBackdrop, 0, 0);
 }
 
 void PhaserVisualizer::drawParticles (juce::Graphics& g, float width, float height, juce::Colour colour) const
@@ -238,9 +269,11 @@ void PhaserVisualizer::drawParticles (juce::Graphics& g, float width, float heig
         g.setColour (withAlphaLimited (colour, alpha * 0.5f));
         g.fillEllipse (juce::Rectangle<float> (diameter, diameter).withCentre (centre));
 
+        // The core is at most two and a half pixels across, where a square covers the same pixels
+        // as a disc to within the anti-aliasing, and a square needs no outline to be built.
         const auto core = diameter * 0.4f;
         g.setColour (withAlphaLimited (juce::Colours::white, juce::jmin (alpha * 0.3f * dirtBoost, 1.0f)));
-        g.fillEllipse (juce::Rectangle<float> (core, core).withCentre (centre));
+        g.fillRect (juce::Rectangle<float> (core, core).withCentre (centre));
     }
 }
 
@@ -296,10 +329,12 @@ void PhaserVisualizer::drawWaves (juce::Graphics& g, float width, float height, 
 
     const juce::Path waves[] = { makeWave (0), makeWave (1), makeWave (2) };
 
+    // Mitred joins: at two pixels a step the curve's bends are too slight for rounded joins to show,
+    // and they cost a good part of the display's time.
     auto stroke = [&] (const juce::Path& wave, float strokeWidth, float alpha)
     {
         g.setColour (withAlphaLimited (colour, alpha));
-        g.strokePath (wave, juce::PathStrokeType (strokeWidth, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+        g.strokePath (wave, juce::PathStrokeType (strokeWidth, juce::PathStrokeType::mitered, juce::PathStrokeType::rounded));
     };
 
     for (int layer = 3; layer >= 1; --layer)

@@ -58,6 +58,10 @@ public:
 
     void paint (juce::Graphics& g) override;
 
+    /** The picture under the display, of the display's size (an invalid image for none). With one,
+        the display paints opaque, so its owner need not paint that part of itself at 60 Hz. */
+    void setPictureBehind (const juce::Image& picture);
+
     std::array<Particle, numParticles> particles;
 
     int mode = 0;
@@ -88,12 +92,15 @@ public:
 private:
     void timerCallback() override;
 
-    void drawBackdrop (juce::Graphics& g, float width, float height, juce::Colour colour) const;
+    void drawBackdrop (juce::Graphics& g, float width, float height, juce::Colour colour);
     void drawParticles (juce::Graphics& g, float width, float height, juce::Colour colour) const;
     void drawWaves (juce::Graphics& g, float width, float height, juce::Colour colour) const;
     void drawVowelDisplay (juce::Graphics& g, float width, float height, juce::Colour colour) const;
     void drawModeAndBPMDisplay (juce::Graphics& g, float width, juce::Colour colour) const;
     void drawEnvelopeIcon (juce::Graphics& g, float width, juce::Colour colour) const;
+
+    juce::Image pictureBehind, composedBackdrop;
+    juce::Colour composedBackdropColour;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PhaserVisualizer)
 };

@@ -142,29 +142,23 @@ std::shared_ptr<const EditorArtwork::Set> decodeSet (int windowWidth)
     set->windowWidth = windowWidth;
     const auto windowHeight = (int) ((double) windowWidth * layout::canvasHeight / layout::canvasWidth);
 
-    // The switches are small; they decode on a second core while this one does the background.
-    auto switches = std::thread (
-        [&set]
-        {
-            for (size_t i = 0; i < EditorArtwork::switchResources.size(); ++i)
-                set->switchStrips[i] = EditorArtwork::decodeEmbedded (EditorArtwork::switchResources[i]);
-        });
-
+    // The background is the one picture the window must wait for: its bands decode on every core.
     const auto png = embedded (EditorArtwork::backgroundResource);
     ScaledPngDecoder::Request request;
     request.sourceRegion = { layout::canvasOffsetX, layout::canvasOffsetY, layout::canvasWidth, layout::canvasHeight };
     request.frameWidth = juce::jmin (windowWidth, layout::canvasWidth);
     request.frameHeight = juce::jmin (windowHeight, layout::canvasHeight);
-    set->background = ScaledPngDecoder::decode (png.data, (size_t) png.size, request);
+    set->background = ScaledPngDecoder::decode (png.data, (size_t) png.size, request, juce::SystemStats::getNumCpus());
 
     if (! set->background.isValid())
         set->background = EditorArtwork::decodeEmbedded (EditorArtwork::backgroundResource);
 
+    for (size_t i = 0; i < EditorArtwork::switchResources.size(); ++i)
+        set->switchStrips[i] = EditorArtwork::decodeEmbedded (EditorArtwork::switchResources[i]);
+
     for (int strip = 0; strip < EditorArtwork::numKnobStrips; ++strip)
         set->knobStrips[(size_t) strip] = std::make_unique<EditorArtwork::KnobFrames> (
             (EditorArtwork::KnobStrip) strip, EditorArtwork::knobFrameSizeFor ((EditorArtwork::KnobStrip) strip, windowWidth));
-
-    switches.join();
 
     // Largest first; a set that no window holds any more by then is not completed.
     for (int strip : { (int) EditorArtwork::rateStrip, (int) EditorArtwork::dirtStrip, (int) EditorArtwork::feedbackFrequencyStrip,

@@ -281,6 +281,8 @@ MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioP
 
     updateAccessibilityValues();
 
+    // The background covers every pixel, so nothing behind the window need be drawn or cleared.
+    setOpaque (true);
     setResizeLimits (layout::minimumWidth, layout::minimumHeight, layout::canvasWidth, layout::canvasHeight);
     getConstrainer()->setFixedAspectRatio ((double) layout::canvasWidth / (double) layout::canvasHeight);
     setResizable (true, true);
@@ -334,6 +336,7 @@ void MiregliderAudioProcessorEditor::useArtwork (std::shared_ptr<const EditorArt
     artwork = std::move (art);
     backgroundImage = artwork->background;
     artworkRequestWidth = artwork->windowWidth;
+    giveVisualizerThePictureBehind();
 
     for (size_t i = 0; i < knobs.size(); ++i)
     {
@@ -344,6 +347,18 @@ void MiregliderAudioProcessorEditor::useArtwork (std::shared_ptr<const EditorArt
         if (! strip.isComplete())
             knobs[i].beforeDrawingFrame = [&strip] (int frame) { strip.prepareFrame (frame); };
     }
+}
+
+void MiregliderAudioProcessorEditor::giveVisualizerThePictureBehind()
+{
+    // Only while the background is drawn pixel for pixel; while a new size settles it is scaled.
+    const auto area = visualizer.getBounds();
+
+    if (backgroundImage.getWidth() == getWidth() && backgroundImage.getHeight() == getHeight() && ! area.isEmpty()
+        && backgroundImage.getBounds().contains (area))
+        visualizer.setPictureBehind (backgroundImage.getClippedImage (area));
+    else
+        visualizer.setPictureBehind ({});
 }
 
 void MiregliderAudioProcessorEditor::adoptCompletedKnobStrips()
@@ -366,15 +381,12 @@ int MiregliderAudioProcessorEditor::artworkWidthForWindow() const
 {
     // On a display that scales windows up, the pictures are made for its pixels, not the window's
     // points: the host's transform, the app-wide scale and the display's own factor.
-    auto scale = 1.0f;
+    // (Asking whether the window is showing would ask the display server every tick; without a
+    // window on the desktop the scale comes out as 1 anyway.)
+    auto scale = juce::Component::getApproximateScaleFactorForComponent (this) * juce::Desktop::getInstance().getGlobalScaleFactor();
 
-    if (isShowing())
-    {
-        scale = juce::Component::getApproximateScaleFactorForComponent (this) * juce::Desktop::getInstance().getGlobalScaleFactor();
-
-        if (auto* peer = getPeer())
-            scale *= (float) peer->getPlatformScaleFactor();
-    }
+    if (auto* peer = getPeer())
+        scale *= (float) peer->getPlatformScaleFactor();
 
     return juce::roundToInt ((float) getWidth() * juce::jmax (1.0f, scale));
 }
@@ -757,6 +769,7 @@ void MiregliderAudioProcessorEditor::resized()
         colorMarkers[i]->setBounds (layout::modeMarkers[i].scaled (s));
 
     visualizer.setBounds (layout::visualizer.scaled (s));
+    giveVisualizerThePictureBehind();
 
     for (size_t i = 0; i < vuMeters.size(); ++i)
         vuMeters[i].setBounds (layout::meters[i].scaled (s));

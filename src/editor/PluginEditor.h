@@ -227,6 +227,7 @@ private:
     void addTooltip (juce::Component& control, const juce::String& text, bool includeChildren = true);
     void useArtwork (std::shared_ptr<const EditorArtwork::Set> art);
     void adoptCompletedKnobStrips();
+    void giveVisualizerThePictureBehind();
     void followArtworkToWindowSize();
     int artworkWidthForWindow() const;
     void updateAccessibilityValues();

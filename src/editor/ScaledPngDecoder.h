@@ -21,7 +21,9 @@ public:
         int frameHeight = 0;
     };
 
-    static juce::Image decode (const void* pngData, size_t size, const Request& request);
+    /** A request for a single picture of a PNG written in segments is split into bands of rows
+        decoded on `threads` threads (the calling one included). */
+    static juce::Image decode (const void* pngData, size_t size, const Request& request, int threads = 1);
 
     /** Decodes frames [firstFrame, firstFrame + frameCount) of the request into their place in
         `target`, an ARGB image of frameWidth × (frameHeight × frames); its other rows stay as they
