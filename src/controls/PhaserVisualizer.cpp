@@ -146,9 +146,11 @@ void PhaserVisualizer::timerCallback()
     repaint();
 }
 
-juce::Colour PhaserVisualizer::getModeColour() const noexcept
+juce::Colour PhaserVisualizer::getModeColour() const noexcept { return colourOfMode (mode); }
+
+juce::Colour PhaserVisualizer::colourOfMode (int modeIndex) noexcept
 {
-    switch (mode)
+    switch (modeIndex)
     {
         case (int) SweepSource::envelope: return juce::Colour (0xff00cc66);
         case (int) SweepSource::manual: return juce::Colour (0xff3399ff);
@@ -211,48 +213,60 @@ void PhaserVisualizer::paint (juce::Graphics& g)
     drawModeAndBPMDisplay (g, width, colour);
 }
 
+namespace
+{
+void drawScanLines (juce::Graphics& g, float width, float height, juce::Colour colour)
+{
+    g.setColour (colour.withAlpha ((juce::uint8) 20));
+
+    for (float y = 0.0f; y < height; y += 3.0f)
+        g.fillRect (0.0f, (float) (int) y, width, 1.0f);
+
+    g.setColour (colour.withAlpha ((juce::uint8) 10));
+
+    for (float x = 0.0f; x < width; x += 4.0f)
+        g.fillRect ((float) (int) x, 0.0f, 1.0f, height);
+}
+} // namespace
+
 void PhaserVisualizer::setPictureBehind (const juce::Image& picture)
 {
-    pictureBehind = picture;
-    composedBackdrop = {};
-    setOpaque (pictureBehind.isValid());
+    // The picture behind and the scan lines change only with the size and the mode's colour:
+    // composed here once per colour into opaque images, they cost one copy per frame, and the
+    // window need not paint the picture under the display first.
+    composedBackdrops = {};
+
+    if (picture.isValid() && picture.getWidth() == getWidth() && picture.getHeight() == getHeight())
+    {
+        for (size_t i = 0; i < composedBackdrops.size(); ++i)
+        {
+            auto& image = composedBackdrops[i];
+            image = juce::Image (juce::Image::RGB, getWidth(), getHeight(), false, juce::SoftwareImageType());
+            juce::Graphics g (image);
+            g.drawImageAt (picture, 0, 0);
+            drawScanLines (g, (float) getWidth(), (float) getHeight(), colourOfMode ((int) i));
+        }
+    }
+
+    setOpaque (composedBackdrops[0].isValid());
     repaint();
 }
 
-void PhaserVisualizer::drawBackdrop (juce::Graphics& g, float width, float height, juce::Colour colour)
+void PhaserVisualizer::resized()
 {
-    auto drawLines = [width, height, colour] (juce::Graphics& target)
-    {
-        target.setColour (colour.withAlpha ((juce::uint8) 20));
+    // Pictures of another size no longer fit; the owner hands in new ones.
+    if (composedBackdrops[0].isValid() && composedBackdrops[0].getBounds() != getLocalBounds())
+        setPictureBehind ({});
+}
 
-        for (float y = 0.0f; y < height; y += 3.0f)
-            target.fillRect (0.0f, (float) (int) y, width, 1.0f);
+void PhaserVisualizer::drawBackdrop (juce::Graphics& g, float width, float height, juce::Colour colour) const
+{
+    const auto index = juce::jlimit (0, 2, mode);
 
-        target.setColour (colour.withAlpha ((juce::uint8) 10));
-
-        for (float x = 0.0f; x < width; x += 4.0f)
-            target.fillRect ((float) (int) x, 0.0f, 1.0f, height);
-    };
-
-    if (! pictureBehind.isValid() || pictureBehind.getWidth() != getWidth() || pictureBehind.getHeight() != getHeight())
-    {
-        drawLines (g);
-        return;
-    }
-
-    // The picture behind and the scan lines change only with the size and the mode's colour: composed
-    // once into an opaque image, they cost one copy per frame, and the window need not paint the
-    // picture under the display first.
-    if (! composedBackdrop.isValid() || composedBackdropColour != colour)
-    {
-        composedBackdrop = juce::Image (juce::Image::RGB, getWidth(), getHeight(), false, juce::SoftwareImageType());
-        composedBackdropColour = colour;
-        juce::Graphics target (composedBackdrop);
-        target.drawImageAt (pictureBehind, 0, 0);
-        drawLines (target);
-    }
-
-    g.drawImageAt (composedBackdrop, 0, 0);
+    if (composedBackdrops[(size_t) index].isValid() && colourOfMode (index) == colour)
+        g.drawImageAt (composedBackdrops[(size_t) index], 0, 0);
+    else
+        drawScanLines (g, width, height, colour);
 }
 
 void PhaserVisualizer::drawParticles (juce::Graphics& g, float width, float height, juce::Colour colour) const
