@@ -12,6 +12,11 @@
 #include <mutex>
 #include <thread>
 
+#if JUCE_LINUX || JUCE_BSD
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace layout = saltmeadow::EditorLayout;
 
 namespace
@@ -42,9 +47,10 @@ ScaledPngDecoder::Request knobRequest (juce::Rectangle<int> frameSize)
     return request;
 }
 
-/** The one background thread of the process that completes knob strips (and makes sets started
-    early). It is joined when the library or program unloads, never left running; jobs not started
-    by then are dropped. */
+/** The one background thread of the process that completes knob strips. Nothing waits for it (a
+    knob decodes the frame it needs itself), so it runs only on otherwise idle cores and never takes
+    time from the window or the audio. It is joined when the library or program unloads, never left
+    running; jobs not started by then are dropped. */
 class Worker
 {
 public:
@@ -54,6 +60,8 @@ public:
             const std::lock_guard<std::mutex> lock (mutex);
             stopping = true;
         }
+
+        stopRequested = true;
 
         wake.notify_all();
 
@@ -76,6 +84,9 @@ public:
         wake.notify_all();
     }
 
+    /** Raised when the worker is being stopped; long jobs check it between steps. */
+    const std::atomic<bool>& stopFlag() const noexcept { return stopRequested; }
+
     /** Blocks until every job posted so far has run. */
     void waitUntilIdle()
     {
@@ -86,6 +97,11 @@ public:
 private:
     void run()
     {
+#if JUCE_LINUX || JUCE_BSD
+        const sched_param idlePolicy {};
+        pthread_setschedparam (pthread_self(), SCHED_IDLE, &idlePolicy);
+#endif
+
         std::unique_lock<std::mutex> lock (mutex);
 
         for (;;)
@@ -112,6 +128,7 @@ private:
     std::condition_variable wake, idle;
     std::deque<std::function<void()>> jobs;
     bool busy = false, stopping = false;
+    std::atomic<bool> stopRequested { false };
     std::thread thread;
 };
 
@@ -133,6 +150,26 @@ Worker& worker()
     // The cache is made first, so that it is destroyed after the worker has been joined.
     cache();
     static Worker instance;
+    return instance;
+}
+
+/** The early start: a window may wait for the set it makes, so it runs at normal priority. */
+struct Preparation
+{
+    ~Preparation()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+
+    std::thread thread;
+};
+
+Preparation& preparation()
+{
+    // Made after the cache and the worker, so that it is joined before either goes.
+    worker();
+    static Preparation instance;
     return instance;
 }
 
@@ -168,7 +205,7 @@ std::shared_ptr<const EditorArtwork::Set> decodeSet (int windowWidth)
             [weakSet = std::weak_ptr<const EditorArtwork::Set> (set), strip]
             {
                 if (auto s = weakSet.lock())
-                    s->knobStrips[(size_t) strip]->decodeComplete();
+                    s->knobStrips[(size_t) strip]->decodeComplete (&worker().stopFlag());
             });
     }
 
@@ -228,7 +265,7 @@ void EditorArtwork::KnobFrames::prepareFrame (int index)
     partialHasFrame[(size_t) index] = true;
 }
 
-void EditorArtwork::KnobFrames::decodeComplete()
+void EditorArtwork::KnobFrames::decodeComplete (const std::atomic<bool>* stop)
 {
     if (isComplete())
         return;
@@ -236,8 +273,23 @@ void EditorArtwork::KnobFrames::decodeComplete()
     juce::Image result (juce::Image::ARGB, juce::jmax (1, frameSize.getWidth()), juce::jmax (1, frameSize.getHeight()) * knobFrames, false,
                         juce::SoftwareImageType());
 
-    if (! decodeInto (result, 0, knobFrames))
-        result = decodeEmbedded (knobResources[(size_t) strip]);
+    // In runs of frames (each starts a segment, so that costs nothing), so that unloading the
+    // plug-in waits for one run at most.
+    constexpr int framesPerRun = 16;
+
+    for (int first = 0; first < knobFrames; first += framesPerRun)
+    {
+        if (stop != nullptr && stop->load())
+            return;
+
+        if (! decodeInto (result, first, juce::jmin (framesPerRun, knobFrames - first)))
+        {
+            if (! decodeInto (result, 0, knobFrames))
+                result = decodeEmbedded (knobResources[(size_t) strip]);
+
+            break;
+        }
+    }
 
     completeStrip = result;
     complete.store (true, std::memory_order_release);
@@ -302,5 +354,5 @@ void EditorArtwork::prepareInBackground (int windowWidth)
 
     // One early start per process is enough: later windows find the shared sets.
     if (! started.exchange (true))
-        worker().post ([windowWidth] { forWindowWidth (windowWidth); });
+        preparation().thread = std::thread ([windowWidth] { forWindowWidth (windowWidth); });
 }

@@ -12,7 +12,8 @@
     window closes, so reopening is quick.
 
     A set is ready to draw once its background and switches are decoded. The knob strips, the bulk
-    of the work, are then decoded whole on a background thread; until a strip is complete, a knob
+    of the work, are then decoded whole on a background thread that runs only on idle cores; until
+    a strip is complete, a knob
     decodes the single frame it is about to draw (the embedded strips are compressed frame by frame,
     so that costs about a millisecond). The first window therefore opens without waiting for them. */
 class EditorArtwork
@@ -54,8 +55,9 @@ public:
 
         bool isComplete() const noexcept { return complete.load (std::memory_order_acquire); }
 
-        /** Decodes the whole strip; run once, on the background thread. */
-        void decodeComplete();
+        /** Decodes the whole strip; run once, on the background thread. Gives up, leaving the strip
+            incomplete, when `stop` is raised. */
+        void decodeComplete (const std::atomic<bool>* stop = nullptr);
 
     private:
         bool decodeInto (juce::Image& target, int firstFrame, int frameCount) const;
@@ -83,7 +85,7 @@ public:
     /** Waits until the knob strips of the set are complete (tools and tests that read them whole). */
     static void waitUntilComplete (const Set& set);
 
-    /** Starts making the pictures for that width on the background thread, so that a window opened a
+    /** Starts making the pictures for that width on a thread of its own, so that a window opened a
         moment later finds them ready; forWindowWidth waits for a set that is still being made. */
     static void prepareInBackground (int windowWidth);
 
