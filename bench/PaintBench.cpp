@@ -13,6 +13,7 @@
 #include <numeric>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 using namespace saltmeadow;
 
@@ -82,7 +83,7 @@ void benchVisualizer()
         float sync;
     };
 
-    for (auto [width, height] : { std::pair { 476, 256 }, std::pair { 238, 128 } })
+    for (auto [width, height, behind] : { std::tuple { 476, 256, false }, std::tuple { 238, 128, false }, std::tuple { 238, 128, true } })
     {
         for (const auto& scene :
              { Scene { "oscillator, synced", 0, 1.0f }, Scene { "envelope", 1, 0.0f }, Scene { "manual, synced, vowels", 2, 1.0f } })
@@ -96,7 +97,11 @@ void benchVisualizer()
             visualizer.setControlValues (controls);
             visualizer.setSize (width, height);
 
-            const auto name = juce::String::formatted ("visualiser %dx%d, ", width, height) + scene.name;
+            // In the window the display paints opaque over the part of the background behind it.
+            if (behind)
+                visualizer.setPictureBehind (juce::Image (juce::Image::RGB, width, height, true));
+
+            const auto name = juce::String::formatted ("visualiser %dx%d%s, ", width, height, behind ? " opaque" : "") + scene.name;
             benchPaint (name.toRawUTF8(), visualizer, 600,
                         [&] (int i)
                         {

@@ -379,3 +379,49 @@ TEST_F (VisualizerPixels, ZeroSizeDrawsNothing)
     }
 }
 } // namespace
+
+namespace
+{
+TEST (PhaserVisualizer, OverThePictureBehindItPaintsOpaqueAndAsIfDrawnOverIt)
+{
+    PhaserVisualizer v;
+    v.setSize (119, 64);
+
+    // A picture with detail, so that a misplaced copy shows.
+    juce::Image behind (juce::Image::RGB, 119, 64, false);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 119; ++x)
+            behind.setPixelAt (x, y, juce::Colour ((juce::uint8) (x * 2), (juce::uint8) (y * 4), (juce::uint8) ((x + y) % 200)));
+
+    for (int mode : { 0, 1, 2 })
+    {
+        v.mode = mode;
+        v.setPictureBehind (behind);
+        EXPECT_TRUE (v.isOpaque());
+        const auto opaque = v.createComponentSnapshot (v.getLocalBounds(), false);
+
+        v.setPictureBehind ({});
+        EXPECT_FALSE (v.isOpaque());
+        juce::Image layered (juce::Image::ARGB, 119, 64, false);
+        {
+            juce::Graphics g (layered);
+            g.drawImageAt (behind, 0, 0);
+            v.paintEntireComponent (g, false);
+        }
+
+        int differing = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 119; ++x)
+                differing += near (opaque.getPixelAt (x, y), layered.getPixelAt (x, y), 2) ? 0 : 1;
+
+        EXPECT_EQ (differing, 0) << "mode " << mode;
+    }
+
+    // A picture that does not fit, or a new size, leaves it transparent.
+    v.setPictureBehind (juce::Image (juce::Image::RGB, 50, 64, true));
+    EXPECT_FALSE (v.isOpaque());
+    v.setPictureBehind (behind);
+    v.setSize (120, 64);
+    EXPECT_FALSE (v.isOpaque());
+}
+} // namespace

@@ -943,3 +943,34 @@ TEST_F (EditorTest, PaintsTheBackgroundUnderTheControls)
     EXPECT_GT (colours.size(), 200u);
 }
 } // namespace
+
+namespace
+{
+TEST_F (EditorTest, FirstPaintShowsEveryKnobBeforeItsWholeStripIsDecoded)
+{
+    // A width no other test uses, so that this window makes its set of pictures itself.
+    writeStoredRatio (0.41);
+    setParameter (*processor, "stereo_drift", 37.0f);
+    auto& e = openEditor();
+    const auto first = e.createComponentSnapshot (e.getLocalBounds(), true, 1.0f);
+
+    EditorArtwork::waitUntilComplete (e.getArtwork());
+    e.timerTick(); // the knobs take the completed strips
+    const auto complete = e.createComponentSnapshot (e.getLocalBounds(), true, 1.0f);
+
+    for (int knob : { Editor::feedbackKnob, Editor::glazeKnob, Editor::mixKnob, Editor::rateKnob })
+    {
+        const auto area = e.getKnob (knob).getBoundsInParent();
+        int differing = 0;
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                differing += first.getPixelAt (x, y) != complete.getPixelAt (x, y) ? 1 : 0;
+
+        EXPECT_EQ (differing, 0) << "knob " << knob;
+        EXPECT_NE (first.getPixelAt (area.getCentreX(), area.getCentreY()),
+                   e.getArtwork().background.getPixelAt (area.getCentreX(), area.getCentreY()))
+            << "knob " << knob << " is drawn over the background";
+    }
+}
+} // namespace

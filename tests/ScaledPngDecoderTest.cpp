@@ -2,6 +2,8 @@
 #include <OvalmistAssets.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "WidgetTestSupport.h"
 #include "editor/EditorArtwork.h"
 #include "editor/EditorLayout.h"
@@ -159,9 +161,138 @@ TEST (EditorArtwork, SetsAreSharedAndMadeForTheirWidth)
     EXPECT_EQ (a.get(), b.get());
     EXPECT_EQ (a->background.getWidth(), 600);
     EXPECT_EQ (a->background.getHeight(), (int) (600 * 1032.0 / 1888.0));
-    EXPECT_EQ (a->knobStrips[EditorArtwork::mixStrip].getHeight() % EditorArtwork::knobFrames, 0);
+    EXPECT_EQ (a->knobStrips[EditorArtwork::mixStrip]->image().getHeight() % EditorArtwork::knobFrames, 0);
 
     for (const auto& strip : a->switchStrips)
         EXPECT_TRUE (strip.isValid());
+}
+} // namespace
+
+namespace
+{
+juce::MemoryBlock embeddedPng (const char* name)
+{
+    int size = 0;
+    const auto* data = OvalmistAssets::getNamedResource (name, size);
+    return { data, (size_t) size };
+}
+
+bool sameRows (const juce::Image& a, const juce::Image& b, int firstRow, int rowCount)
+{
+    const juce::Image::BitmapData pa (a, juce::Image::BitmapData::readOnly), pb (b, juce::Image::BitmapData::readOnly);
+
+    for (int y = firstRow; y < firstRow + rowCount; ++y)
+        if (std::memcmp (pa.getLinePointer (y), pb.getLinePointer (y), (size_t) a.getWidth() * 4) != 0)
+            return false;
+
+    return true;
+}
+
+TEST (ScaledPngDecoder, DecodesSingleFramesOfTheEmbeddedStripsExactlyAsTheWholeStrip)
+{
+    for (const auto* name : EditorArtwork::knobResources)
+    {
+        const auto png = embeddedPng (name);
+        ScaledPngDecoder::Request request;
+        request.frames = EditorArtwork::knobFrames;
+        request.frameWidth = 61;
+        request.frameHeight = 59;
+        const auto whole = ScaledPngDecoder::decode (png.getData(), png.getSize(), request);
+        ASSERT_TRUE (whole.isValid()) << name;
+
+        juce::Image frames (juce::Image::ARGB, 61, 59 * EditorArtwork::knobFrames, true);
+
+        for (int frame : { 127, 0, 64, 1 })
+        {
+            ASSERT_TRUE (ScaledPngDecoder::decodeFrames (png.getData(), png.getSize(), request, frame, 1, frames)) << name << " " << frame;
+            EXPECT_TRUE (sameRows (whole, frames, frame * 59, 59)) << name << " frame " << frame;
+        }
+
+        // Only the frames asked for were written.
+        EXPECT_EQ (frames.getPixelAt (30, 2 * 59 + 29).getAlpha(), 0) << name;
+    }
+}
+
+TEST (ScaledPngDecoder, FramesOfAStripWithoutSegmentsAreReachedOnlyFromTheStart)
+{
+    const auto png = pngOf (widgettest::makeStrip (6, 20, 10));
+    ScaledPngDecoder::Request request;
+    request.frames = 6;
+    request.frameWidth = 10;
+    request.frameHeight = 5;
+    juce::Image target (juce::Image::ARGB, 10, 30, true);
+
+    EXPECT_FALSE (ScaledPngDecoder::decodeFrames (png.getData(), png.getSize(), request, 3, 1, target));
+    EXPECT_TRUE (ScaledPngDecoder::decodeFrames (png.getData(), png.getSize(), request, 0, 2, target));
+    EXPECT_TRUE (widgettest::near (target.getPixelAt (5, 7), widgettest::frameColour (1), 1));
+    EXPECT_EQ (target.getPixelAt (5, 12).getAlpha(), 0);
+
+    // A range past the end or a target of the wrong size is refused.
+    EXPECT_FALSE (ScaledPngDecoder::decodeFrames (png.getData(), png.getSize(), request, 5, 2, target));
+    juce::Image wrongSize (juce::Image::ARGB, 10, 29, true);
+    EXPECT_FALSE (ScaledPngDecoder::decodeFrames (png.getData(), png.getSize(), request, 0, 1, wrongSize));
+}
+
+TEST (ScaledPngDecoder, TheBackgroundDecodedInBandsOnSeveralThreadsIsTheSameAsInOnePiece)
+{
+    namespace layout = saltmeadow::EditorLayout;
+    const auto png = embeddedPng (EditorArtwork::backgroundResource);
+
+    for (auto [width, height] : { std::pair { 944, 516 }, std::pair { 1510, 825 }, std::pair { 473, 258 } })
+    {
+        ScaledPngDecoder::Request request;
+        request.sourceRegion = { layout::canvasOffsetX, layout::canvasOffsetY, layout::canvasWidth, layout::canvasHeight };
+        request.frameWidth = width;
+        request.frameHeight = height;
+        const auto whole = ScaledPngDecoder::decode (png.getData(), png.getSize(), request);
+        ASSERT_TRUE (whole.isValid());
+
+        for (int threads : { 2, 3, 7 })
+        {
+            const auto banded = ScaledPngDecoder::decode (png.getData(), png.getSize(), request, threads);
+            ASSERT_TRUE (banded.isValid()) << width << " on " << threads;
+            EXPECT_TRUE (sameRows (whole, banded, 0, height)) << width << " on " << threads << " threads";
+        }
+    }
+}
+
+TEST (EditorArtwork, KnobFramesAreDecodedOnDemandUntilTheWholeStripIsThere)
+{
+    const auto size = EditorArtwork::knobFrameSizeFor (EditorArtwork::glazeStrip, 700);
+    EditorArtwork::KnobFrames frames (EditorArtwork::glazeStrip, size);
+    const auto fh = size.getHeight();
+
+    auto partial = frames.image();
+    ASSERT_EQ (partial.getHeight(), fh * EditorArtwork::knobFrames);
+    frames.prepareFrame (40);
+
+    auto opaquePixels = [&] (const juce::Image& image, int frame)
+    {
+        int count = 0;
+        for (int y = 0; y < fh; y += 3)
+            for (int x = 0; x < size.getWidth(); x += 3)
+                count += image.getPixelAt (x, frame * fh + y).getAlpha() > 0 ? 1 : 0;
+        return count;
+    };
+
+    EXPECT_GT (opaquePixels (partial, 40), 0) << "the frame asked for holds the knob";
+    EXPECT_EQ (opaquePixels (partial, 41), 0) << "its neighbour was not decoded";
+
+    EXPECT_FALSE (frames.isComplete());
+    frames.decodeComplete();
+    ASSERT_TRUE (frames.isComplete());
+
+    const auto whole = frames.image();
+    EXPECT_TRUE (sameRows (whole, partial, 40 * fh, fh)) << "a frame looks the same before and after";
+    EXPECT_GT (opaquePixels (whole, 41), 0);
+}
+
+TEST (EditorArtwork, WaitingForASetLeavesEveryKnobStripComplete)
+{
+    const auto set = EditorArtwork::forWindowWidth (520);
+    EditorArtwork::waitUntilComplete (*set);
+
+    for (const auto& strip : set->knobStrips)
+        EXPECT_TRUE (strip->isComplete());
 }
 } // namespace

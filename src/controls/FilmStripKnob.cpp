@@ -43,6 +43,9 @@ void FilmStripKnob::paint (juce::Graphics& g)
         return;
     }
 
+    if (beforeDrawingFrame != nullptr)
+        beforeDrawingFrame (index);
+
     FilmStripFrame::draw (g, filmStrip, frameWidth, frameHeight, index, getLocalBounds());
 }
 } // namespace saltmeadow

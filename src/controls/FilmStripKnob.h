@@ -18,6 +18,10 @@ public:
 
     void paint (juce::Graphics& g) override;
 
+    /** Called with the frame index before a frame is drawn, for strips whose frames are decoded on
+        first use. */
+    std::function<void (int frameIndex)> beforeDrawingFrame;
+
 protected:
     juce::Image filmStrip;
     int numFrames = 0;

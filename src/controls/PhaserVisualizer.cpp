@@ -146,9 +146,11 @@ void PhaserVisualizer::timerCallback()
     repaint();
 }
 
-juce::Colour PhaserVisualizer::getModeColour() const noexcept
+juce::Colour PhaserVisualizer::getModeColour() const noexcept { return colourOfMode (mode); }
+
+juce::Colour PhaserVisualizer::colourOfMode (int modeIndex) noexcept
 {
-    switch (mode)
+    switch (modeIndex)
     {
         case (int) SweepSource::envelope: return juce::Colour (0xff00cc66);
         case (int) SweepSource::manual: return juce::Colour (0xff3399ff);
@@ -211,7 +213,9 @@ void PhaserVisualizer::paint (juce::Graphics& g)
     drawModeAndBPMDisplay (g, width, colour);
 }
 
-void PhaserVisualizer::drawBackdrop (juce::Graphics& g, float width, float height, juce::Colour colour) const
+namespace
+{
+void drawScanLines (juce::Graphics& g, float width, float height, juce::Colour colour)
 {
     g.setColour (colour.withAlpha ((juce::uint8) 20));
 
@@ -222,6 +226,47 @@ void PhaserVisualizer::drawBackdrop (juce::Graphics& g, float width, float heigh
 
     for (float x = 0.0f; x < width; x += 4.0f)
         g.fillRect ((float) (int) x, 0.0f, 1.0f, height);
+}
+} // namespace
+
+void PhaserVisualizer::setPictureBehind (const juce::Image& picture)
+{
+    // The picture behind and the scan lines change only with the size and the mode's colour:
+    // composed here once per colour into opaque images, they cost one copy per frame, and the
+    // window need not paint the picture under the display first.
+    composedBackdrops = {};
+
+    if (picture.isValid() && picture.getWidth() == getWidth() && picture.getHeight() == getHeight())
+    {
+        for (size_t i = 0; i < composedBackdrops.size(); ++i)
+        {
+            auto& image = composedBackdrops[i];
+            image = juce::Image (juce::Image::RGB, getWidth(), getHeight(), false, juce::SoftwareImageType());
+            juce::Graphics g (image);
+            g.drawImageAt (picture, 0, 0);
+            drawScanLines (g, (float) getWidth(), (float) getHeight(), colourOfMode ((int) i));
+        }
+    }
+
+    setOpaque (composedBackdrops[0].isValid());
+    repaint();
+}
+
+void PhaserVisualizer::resized()
+{
+    // Pictures of another size no longer fit; the owner hands in new ones.
+    if (composedBackdrops[0].isValid() && composedBackdrops[0].getBounds() != getLocalBounds())
+        setPictureBehind ({});
+}
+
+void PhaserVisualizer::drawBackdrop (juce::Graphics& g, float width, float height, juce::Colour colour) const
+{
+    const auto index = juce::jlimit (0, 2, mode);
+
+    if (composedBackdrops[(size_t) index].isValid() && colourOfMode (index) == colour)
+        g.drawImageAt (composedBackdrops[(size_t) index], 0, 0);
+    else
+        drawScanLines (g, width, height, colour);
 }
 
 void PhaserVisualizer::drawParticles (juce::Graphics& g, float width, float height, juce::Colour colour) const
@@ -238,9 +283,11 @@ void PhaserVisualizer::drawParticles (juce::Graphics& g, float width, float heig
         g.setColour (withAlphaLimited (colour, alpha * 0.5f));
         g.fillEllipse (juce::Rectangle<float> (diameter, diameter).withCentre (centre));
 
+        // The core is at most two and a half pixels across, where a square covers the same pixels
+        // as a disc to within the anti-aliasing, and a square needs no outline to be built.
         const auto core = diameter * 0.4f;
         g.setColour (withAlphaLimited (juce::Colours::white, juce::jmin (alpha * 0.3f * dirtBoost, 1.0f)));
-        g.fillEllipse (juce::Rectangle<float> (core, core).withCentre (centre));
+        g.fillRect (juce::Rectangle<float> (core, core).withCentre (centre));
     }
 }
 
@@ -296,10 +343,12 @@ void PhaserVisualizer::drawWaves (juce::Graphics& g, float width, float height, 
 
     const juce::Path waves[] = { makeWave (0), makeWave (1), makeWave (2) };
 
+    // Mitred joins: at two pixels a step the curve's bends are too slight for rounded joins to show,
+    // and they cost a good part of the display's time.
     auto stroke = [&] (const juce::Path& wave, float strokeWidth, float alpha)
     {
         g.setColour (withAlphaLimited (colour, alpha));
-        g.strokePath (wave, juce::PathStrokeType (strokeWidth, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+        g.strokePath (wave, juce::PathStrokeType (strokeWidth, juce::PathStrokeType::mitered, juce::PathStrokeType::rounded));
     };
 
     for (int layer = 3; layer >= 1; --layer)

@@ -57,6 +57,12 @@ public:
     juce::String getTempoLabelText() const;
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    /** The picture under the display, of the display's size (an invalid image for none); call it
+        after setting the size. With one, the display paints opaque, so its owner need not paint
+        that part of itself 60 times a second. */
+    void setPictureBehind (const juce::Image& picture);
 
     std::array<Particle, numParticles> particles;
 
@@ -89,11 +95,14 @@ private:
     void timerCallback() override;
 
     void drawBackdrop (juce::Graphics& g, float width, float height, juce::Colour colour) const;
+    static juce::Colour colourOfMode (int modeIndex) noexcept;
     void drawParticles (juce::Graphics& g, float width, float height, juce::Colour colour) const;
     void drawWaves (juce::Graphics& g, float width, float height, juce::Colour colour) const;
     void drawVowelDisplay (juce::Graphics& g, float width, float height, juce::Colour colour) const;
     void drawModeAndBPMDisplay (juce::Graphics& g, float width, juce::Colour colour) const;
     void drawEnvelopeIcon (juce::Graphics& g, float width, juce::Colour colour) const;
+
+    std::array<juce::Image, 3> composedBackdrops; // one per mode colour, when there is a picture behind
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PhaserVisualizer)
 };

@@ -36,7 +36,16 @@ void VUMeter::advanceBallistics()
 void VUMeter::timerCallback()
 {
     advanceBallistics();
-    repaint();
+
+    // The picture shows whole segments: while they stay the same there is nothing to redraw.
+    const auto lit = getLitSegments(), peak = getPeakSegment();
+
+    if (lit != shownLitSegments || peak != shownPeakSegment)
+    {
+        shownLitSegments = lit;
+        shownPeakSegment = peak;
+        repaint();
+    }
 }
 
 int VUMeter::getLitSegments() const noexcept { return (int) (displayLevel * (float) numSegments + 0.5f); }

@@ -36,6 +36,8 @@ public:
 private:
     void timerCallback() override;
 
+    int shownLitSegments = -1, shownPeakSegment = -1;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VUMeter)
 };
 } // namespace saltmeadow

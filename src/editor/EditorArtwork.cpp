@@ -5,9 +5,17 @@
 #include "editor/ScaledPngDecoder.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
+
+#if JUCE_LINUX || JUCE_BSD
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 namespace layout = saltmeadow::EditorLayout;
 
@@ -30,82 +38,99 @@ const std::array<layout::Rect, EditorArtwork::numKnobStrips> knobPlaces { layout
                                                                           layout::dirtKnob,     layout::glazeKnob,
                                                                           layout::mixKnob,      layout::rateKnob };
 
-/** Runs the jobs on every core, the calling thread included. */
-void runInParallel (const std::vector<std::function<void()>>& jobs)
+ScaledPngDecoder::Request knobRequest (juce::Rectangle<int> frameSize)
 {
-    std::atomic<size_t> next { 0 };
-    auto work = [&]
-    {
-        for (auto i = next++; i < jobs.size(); i = next++)
-            jobs[i]();
-    };
-
-    const auto helpers = juce::jmin ((int) jobs.size(), juce::jmax (1, juce::SystemStats::getNumCpus())) - 1;
-    std::vector<std::thread> threads;
-
-    for (int i = 0; i < helpers; ++i)
-        threads.emplace_back (work);
-
-    work();
-
-    for (auto& t : threads)
-        t.join();
+    ScaledPngDecoder::Request request;
+    request.frames = EditorArtwork::knobFrames;
+    request.frameWidth = frameSize.getWidth();
+    request.frameHeight = frameSize.getHeight();
+    return request;
 }
 
-std::shared_ptr<const EditorArtwork::Set> decodeSet (int windowWidth)
+/** The one background thread of the process that completes knob strips. Nothing waits for it (a
+    knob decodes the frame it needs itself), so it runs only on otherwise idle cores and never takes
+    time from the window or the audio. It is joined when the library or program unloads, never left
+    running; jobs not started by then are dropped. */
+class Worker
 {
-    auto set = std::make_shared<EditorArtwork::Set>();
-    set->windowWidth = windowWidth;
-    const auto windowHeight = (int) ((double) windowWidth * layout::canvasHeight / layout::canvasWidth);
-    std::vector<std::function<void()>> jobs;
-
-    // Largest first, so that the cores finish together.
-    jobs.emplace_back (
-        [set, windowWidth, windowHeight]
-        {
-            const auto png = embedded (EditorArtwork::backgroundResource);
-            ScaledPngDecoder::Request request;
-            request.sourceRegion = { layout::canvasOffsetX, layout::canvasOffsetY, layout::canvasWidth, layout::canvasHeight };
-            request.frameWidth = juce::jmin (windowWidth, layout::canvasWidth);
-            request.frameHeight = juce::jmin (windowHeight, layout::canvasHeight);
-            set->background = ScaledPngDecoder::decode (png.data, (size_t) png.size, request);
-
-            if (! set->background.isValid())
-                set->background = EditorArtwork::decodeEmbedded (EditorArtwork::backgroundResource);
-        });
-
-    for (int strip : { (int) EditorArtwork::rateStrip, (int) EditorArtwork::dirtStrip, (int) EditorArtwork::feedbackFrequencyStrip,
-                       (int) EditorArtwork::feedbackStrip, (int) EditorArtwork::glazeStrip, (int) EditorArtwork::mixStrip })
+public:
+    ~Worker()
     {
-        jobs.emplace_back (
-            [set, strip, windowWidth]
-            {
-                const auto* name = EditorArtwork::knobResources[(size_t) strip];
-                const auto png = embedded (name);
-                const auto frame = EditorArtwork::knobFrameSizeFor ((EditorArtwork::KnobStrip) strip, windowWidth);
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            stopping = true;
+        }
 
-                ScaledPngDecoder::Request request;
-                request.frames = EditorArtwork::knobFrames;
-                request.frameWidth = frame.getWidth();
-                request.frameHeight = frame.getHeight();
-                auto& target = set->knobStrips[(size_t) strip];
-                target = ScaledPngDecoder::decode (png.data, (size_t) png.size, request);
+        stopRequested = true;
 
-                if (! target.isValid())
-                    target = EditorArtwork::decodeEmbedded (name);
-            });
+        wake.notify_all();
+
+        if (thread.joinable())
+            thread.join();
     }
 
-    jobs.emplace_back (
-        [set]
-        {
-            for (size_t i = 0; i < EditorArtwork::switchResources.size(); ++i)
-                set->switchStrips[i] = EditorArtwork::decodeEmbedded (EditorArtwork::switchResources[i]);
-        });
+    void post (std::function<void()> job)
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
 
-    runInParallel (jobs);
-    return set;
-}
+        if (stopping)
+            return;
+
+        jobs.push_back (std::move (job));
+
+        if (! thread.joinable())
+            thread = std::thread ([this] { run(); });
+
+        wake.notify_all();
+    }
+
+    /** Raised when the worker is being stopped; long jobs check it between steps. */
+    const std::atomic<bool>& stopFlag() const noexcept { return stopRequested; }
+
+    /** Blocks until every job posted so far has run. */
+    void waitUntilIdle()
+    {
+        std::unique_lock<std::mutex> lock (mutex);
+        idle.wait (lock, [this] { return stopping || (jobs.empty() && ! busy); });
+    }
+
+private:
+    void run()
+    {
+#if JUCE_LINUX || JUCE_BSD
+        const sched_param idlePolicy {};
+        pthread_setschedparam (pthread_self(), SCHED_IDLE, &idlePolicy);
+#endif
+
+        std::unique_lock<std::mutex> lock (mutex);
+
+        for (;;)
+        {
+            wake.wait (lock, [this] { return stopping || ! jobs.empty(); });
+
+            if (stopping)
+                break;
+
+            auto job = std::move (jobs.front());
+            jobs.pop_front();
+            busy = true;
+            lock.unlock();
+            job();
+            lock.lock();
+            busy = false;
+            idle.notify_all();
+        }
+
+        idle.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake, idle;
+    std::deque<std::function<void()>> jobs;
+    bool busy = false, stopping = false;
+    std::atomic<bool> stopRequested { false };
+    std::thread thread;
+};
 
 struct Cache
 {
@@ -120,7 +145,15 @@ Cache& cache()
     return instance;
 }
 
-/** The background preparation; joined when the library or program unloads, never left running. */
+Worker& worker()
+{
+    // The cache is made first, so that it is destroyed after the worker has been joined.
+    cache();
+    static Worker instance;
+    return instance;
+}
+
+/** The early start: a window may wait for the set it makes, so it runs at normal priority. */
 struct Preparation
 {
     ~Preparation()
@@ -129,18 +162,138 @@ struct Preparation
             thread.join();
     }
 
-    std::mutex mutex;
     std::thread thread;
 };
 
 Preparation& preparation()
 {
-    // The cache is made first, so that it is destroyed after the preparation has been joined.
-    cache();
+    // Made after the cache and the worker, so that it is joined before either goes.
+    worker();
     static Preparation instance;
     return instance;
 }
+
+std::shared_ptr<const EditorArtwork::Set> decodeSet (int windowWidth)
+{
+    auto set = std::make_shared<EditorArtwork::Set>();
+    set->windowWidth = windowWidth;
+    const auto windowHeight = (int) ((double) windowWidth * layout::canvasHeight / layout::canvasWidth);
+
+    // The background is the one picture the window must wait for: its bands decode on every core.
+    const auto png = embedded (EditorArtwork::backgroundResource);
+    ScaledPngDecoder::Request request;
+    request.sourceRegion = { layout::canvasOffsetX, layout::canvasOffsetY, layout::canvasWidth, layout::canvasHeight };
+    request.frameWidth = juce::jmin (windowWidth, layout::canvasWidth);
+    request.frameHeight = juce::jmin (windowHeight, layout::canvasHeight);
+    set->background = ScaledPngDecoder::decode (png.data, (size_t) png.size, request, juce::SystemStats::getNumCpus());
+
+    if (! set->background.isValid())
+        set->background = EditorArtwork::decodeEmbedded (EditorArtwork::backgroundResource);
+
+    for (size_t i = 0; i < EditorArtwork::switchResources.size(); ++i)
+        set->switchStrips[i] = EditorArtwork::decodeEmbedded (EditorArtwork::switchResources[i]);
+
+    for (int strip = 0; strip < EditorArtwork::numKnobStrips; ++strip)
+        set->knobStrips[(size_t) strip] = std::make_unique<EditorArtwork::KnobFrames> (
+            (EditorArtwork::KnobStrip) strip, EditorArtwork::knobFrameSizeFor ((EditorArtwork::KnobStrip) strip, windowWidth));
+
+    // Largest first; a set that no window holds any more by then is not completed.
+    for (int strip : { (int) EditorArtwork::rateStrip, (int) EditorArtwork::dirtStrip, (int) EditorArtwork::feedbackFrequencyStrip,
+                       (int) EditorArtwork::feedbackStrip, (int) EditorArtwork::glazeStrip, (int) EditorArtwork::mixStrip })
+    {
+        worker().post (
+            [weakSet = std::weak_ptr<const EditorArtwork::Set> (set), strip]
+            {
+                if (auto s = weakSet.lock())
+                    s->knobStrips[(size_t) strip]->decodeComplete (&worker().stopFlag());
+            });
+    }
+
+    return set;
+}
 } // namespace
+
+EditorArtwork::KnobFrames::KnobFrames (KnobStrip stripToUse, juce::Rectangle<int> frameSizeToUse)
+    : strip (stripToUse),
+      frameSize (frameSizeToUse)
+{
+}
+
+bool EditorArtwork::KnobFrames::decodeInto (juce::Image& target, int firstFrame, int frameCount) const
+{
+    const auto png = embedded (knobResources[(size_t) strip]);
+    return ScaledPngDecoder::decodeFrames (png.data, (size_t) png.size, knobRequest (frameSize), firstFrame, frameCount, target);
+}
+
+juce::Image EditorArtwork::KnobFrames::image()
+{
+    if (isComplete())
+    {
+        partial = {};
+        return completeStrip;
+    }
+
+    if (! partial.isValid())
+    {
+        // Cleared pages cost nothing until a frame is written into them.
+        partial = juce::Image (juce::Image::ARGB, juce::jmax (1, frameSize.getWidth()), juce::jmax (1, frameSize.getHeight()) * knobFrames,
+                               true, juce::SoftwareImageType());
+        partialHasFrame.fill (false);
+    }
+
+    return partial;
+}
+
+void EditorArtwork::KnobFrames::prepareFrame (int index)
+{
+    if (isComplete() || ! juce::isPositiveAndBelow (index, knobFrames) || partialHasFrame[(size_t) index])
+        return;
+
+    auto target = image();
+
+    if (! decodeInto (target, index, 1))
+    {
+        // A strip that cannot be read a frame at a time is decoded whole, once.
+        if (! decodeInto (target, 0, knobFrames))
+            target = decodeEmbedded (knobResources[(size_t) strip]);
+
+        partial = target;
+        partialHasFrame.fill (true);
+        return;
+    }
+
+    partialHasFrame[(size_t) index] = true;
+}
+
+void EditorArtwork::KnobFrames::decodeComplete (const std::atomic<bool>* stop)
+{
+    if (isComplete())
+        return;
+
+    juce::Image result (juce::Image::ARGB, juce::jmax (1, frameSize.getWidth()), juce::jmax (1, frameSize.getHeight()) * knobFrames, false,
+                        juce::SoftwareImageType());
+
+    // In runs of frames (each starts a segment, so that costs nothing), so that unloading the
+    // plug-in waits for one run at most.
+    constexpr int framesPerRun = 16;
+
+    for (int first = 0; first < knobFrames; first += framesPerRun)
+    {
+        if (stop != nullptr && stop->load())
+            return;
+
+        if (! decodeInto (result, first, juce::jmin (framesPerRun, knobFrames - first)))
+        {
+            if (! decodeInto (result, 0, knobFrames))
+                result = decodeEmbedded (knobResources[(size_t) strip]);
+
+            break;
+        }
+    }
+
+    completeStrip = result;
+    complete.store (true, std::memory_order_release);
+}
 
 juce::Image EditorArtwork::decodeEmbedded (const char* resourceName)
 {
@@ -185,13 +338,21 @@ std::shared_ptr<const EditorArtwork::Set> EditorArtwork::forWindowWidth (int win
     return set;
 }
 
+void EditorArtwork::waitUntilComplete (const Set& set)
+{
+    worker().waitUntilIdle();
+
+    // The set may have been made before the worker could take its strips (or after it stopped).
+    for (const auto& strip : set.knobStrips)
+        if (! strip->isComplete())
+            strip->decodeComplete();
+}
+
 void EditorArtwork::prepareInBackground (int windowWidth)
 {
-    auto& p = preparation();
-    const std::lock_guard<std::mutex> lock (p.mutex);
+    static std::atomic<bool> started { false };
 
-    if (p.thread.joinable())
-        return; // one early start per process is enough: later windows find the shared sets
-
-    p.thread = std::thread ([windowWidth] { forWindowWidth (windowWidth); });
+    // One early start per process is enough: later windows find the shared sets.
+    if (! started.exchange (true))
+        preparation().thread = std::thread ([windowWidth] { forWindowWidth (windowWidth); });
 }

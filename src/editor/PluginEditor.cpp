@@ -179,7 +179,8 @@ int MiregliderAudioProcessorEditor::storedWindowWidth (const juce::PropertiesFil
     return (int) (layout::canvasWidth * usableSizeRatio (ratio));
 }
 
-void MiregliderAudioProcessorEditor::prepareForOpening (juce::AudioProcessor::WrapperType wrapperType)
+void MiregliderAudioProcessorEditor::prepareForOpening (juce::AudioProcessor::WrapperType wrapperType,
+                                                        const juce::PropertiesFile::Options& settingsOptions)
 {
     // Tools and tests make processors without plug-in wrappers, and a session without a display
     // (a build step, a server) will never open the window.
@@ -188,7 +189,7 @@ void MiregliderAudioProcessorEditor::prepareForOpening (juce::AudioProcessor::Wr
             && juce::SystemStats::getEnvironmentVariable ("WAYLAND_DISPLAY", {}).isEmpty()))
         return;
 
-    EditorArtwork::prepareInBackground (storedWindowWidth());
+    EditorArtwork::prepareInBackground (storedWindowWidth (settingsOptions));
 }
 
 MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioProcessor& p,
@@ -280,6 +281,8 @@ MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioP
 
     updateAccessibilityValues();
 
+    // The background covers every pixel, so nothing behind the window need be drawn or cleared.
+    setOpaque (true);
     setResizeLimits (layout::minimumWidth, layout::minimumHeight, layout::canvasWidth, layout::canvasHeight);
     getConstrainer()->setFixedAspectRatio ((double) layout::canvasWidth / (double) layout::canvasHeight);
     setResizable (true, true);
@@ -333,24 +336,57 @@ void MiregliderAudioProcessorEditor::useArtwork (std::shared_ptr<const EditorArt
     artwork = std::move (art);
     backgroundImage = artwork->background;
     artworkRequestWidth = artwork->windowWidth;
+    giveVisualizerThePictureBehind();
 
     for (size_t i = 0; i < knobs.size(); ++i)
-        knobs[i].setFilmStrip (artwork->knobStrips[(size_t) knobSpecs[i].strip], EditorArtwork::knobFrames);
+    {
+        auto& strip = *artwork->knobStrips[(size_t) knobSpecs[i].strip];
+        knobs[i].setFilmStrip (strip.image(), EditorArtwork::knobFrames);
+        knobs[i].beforeDrawingFrame = nullptr;
+
+        if (! strip.isComplete())
+            knobs[i].beforeDrawingFrame = [&strip] (int frame) { strip.prepareFrame (frame); };
+    }
+}
+
+void MiregliderAudioProcessorEditor::giveVisualizerThePictureBehind()
+{
+    // Only while the background is drawn pixel for pixel; while a new size settles it is scaled.
+    const auto area = visualizer.getBounds();
+
+    if (backgroundImage.getWidth() == getWidth() && backgroundImage.getHeight() == getHeight() && ! area.isEmpty()
+        && backgroundImage.getBounds().contains (area))
+        visualizer.setPictureBehind (backgroundImage.getClippedImage (area));
+    else
+        visualizer.setPictureBehind ({});
+}
+
+void MiregliderAudioProcessorEditor::adoptCompletedKnobStrips()
+{
+    for (size_t i = 0; i < knobs.size(); ++i)
+    {
+        if (knobs[i].beforeDrawingFrame == nullptr)
+            continue;
+
+        // The same pictures, so nothing needs repainting.
+        if (auto& strip = *artwork->knobStrips[(size_t) knobSpecs[i].strip]; strip.isComplete())
+        {
+            knobs[i].setFilmStrip (strip.image(), EditorArtwork::knobFrames);
+            knobs[i].beforeDrawingFrame = nullptr;
+        }
+    }
 }
 
 int MiregliderAudioProcessorEditor::artworkWidthForWindow() const
 {
     // On a display that scales windows up, the pictures are made for its pixels, not the window's
     // points: the host's transform, the app-wide scale and the display's own factor.
-    auto scale = 1.0f;
+    // (Asking whether the window is showing would ask the display server every tick; without a
+    // window on the desktop the scale comes out as 1 anyway.)
+    auto scale = juce::Component::getApproximateScaleFactorForComponent (this) * juce::Desktop::getInstance().getGlobalScaleFactor();
 
-    if (isShowing())
-    {
-        scale = juce::Component::getApproximateScaleFactorForComponent (this) * juce::Desktop::getInstance().getGlobalScaleFactor();
-
-        if (auto* peer = getPeer())
-            scale *= (float) peer->getPlatformScaleFactor();
-    }
+    if (auto* peer = getPeer())
+        scale *= (float) peer->getPlatformScaleFactor();
 
     return juce::roundToInt ((float) getWidth() * juce::jmax (1.0f, scale));
 }
@@ -474,16 +510,15 @@ void MiregliderAudioProcessorEditor::setupAttachments()
 {
     for (size_t i = 0; i < knobs.size(); ++i)
     {
-        attachments[i] = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processorRef.apvts,
-                                                                                                 knobSpecs[i].parameterID, knobs[i]);
+        attachments[i] = std::make_unique<saltmeadow::PolledSliderAttachment> (processorRef.apvts, knobSpecs[i].parameterID, knobs[i]);
 
         if (i == syncRateKnob)
             knobs[i].textFromValueFunction = [this] (double value) { return syncRateText (modeSwitch.getCurrentIndex(), value); };
     }
 
     for (size_t i = 0; i < trims.size(); ++i)
-        attachments[knobs.size() + i] = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
-            processorRef.apvts, trimSpecs[i].parameterID, trims[i]);
+        attachments[knobs.size() + i] = std::make_unique<saltmeadow::PolledSliderAttachment> (processorRef.apvts, trimSpecs[i].parameterID,
+                                                                                              trims[i]);
 }
 
 void MiregliderAudioProcessorEditor::setupMidiLearnHandlers()
@@ -734,6 +769,7 @@ void MiregliderAudioProcessorEditor::resized()
         colorMarkers[i]->setBounds (layout::modeMarkers[i].scaled (s));
 
     visualizer.setBounds (layout::visualizer.scaled (s));
+    giveVisualizerThePictureBehind();
 
     for (size_t i = 0; i < vuMeters.size(); ++i)
         vuMeters[i].setBounds (layout::meters[i].scaled (s));
@@ -797,6 +833,9 @@ void MiregliderAudioProcessorEditor::timerCallback()
     if (switchListener != nullptr)
         switchListener->applyPendingChanges();
 
+    for (auto& attachment : attachments)
+        attachment->applyPendingChange();
+
     updateVisualizer();
 
     const std::array<float, 4> levels { processorRef.inputLevelLeft.load(), processorRef.inputLevelRight.load(),
@@ -806,6 +845,7 @@ void MiregliderAudioProcessorEditor::timerCallback()
         vuMeters[i].setLevel (juce::jlimit (0.0f, 1.0f, levels[i]));
 
     processorRef.undoManager.beginNewTransaction();
+    adoptCompletedKnobStrips();
     followArtworkToWindowSize();
 }
 

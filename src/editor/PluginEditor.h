@@ -9,6 +9,7 @@
 
 #include "controls/FilmStripKnobWithPopup.h"
 #include "controls/PhaserVisualizer.h"
+#include "controls/PolledSliderAttachment.h"
 #include "controls/SliderWithPopup.h"
 #include "controls/ThreeWayModeSwitch.h"
 #include "controls/TwoWayToggle.h"
@@ -28,7 +29,8 @@
 
 /** The plug-in window: a fixed-aspect, resizable panel laid out from the base-canvas table of
     EditorLayout and scaled by width / 1888. It attaches the fifteen knobs to their parameters,
-    mirrors the four switch parameters by hand, feeds the visualiser and meters from a 33 ms timer,
+    mirrors the four switch parameters by hand, shows parameter changes made on other threads and
+    feeds the visualiser and meters from a 33 ms timer,
     and keeps the window scale and the tooltip switch in a small settings file. */
 class MiregliderAudioProcessorEditor : public juce::AudioProcessorEditor, private juce::Timer
 {
@@ -41,7 +43,8 @@ public:
 
     /** Called when a plug-in instance is made: in a session that can show windows, starts decoding the
         window's pictures in the background, so that the first window opens quickly. */
-    static void prepareForOpening (juce::AudioProcessor::WrapperType wrapperType);
+    static void prepareForOpening (juce::AudioProcessor::WrapperType wrapperType,
+                                   const juce::PropertiesFile::Options& settingsOptions = defaultSettingsOptions());
 
     explicit MiregliderAudioProcessorEditor (MiregliderAudioProcessor& processor,
                                              const juce::PropertiesFile::Options& settingsOptions = defaultSettingsOptions());
@@ -223,6 +226,8 @@ private:
     void removeBypassOverlayLater();
     void addTooltip (juce::Component& control, const juce::String& text, bool includeChildren = true);
     void useArtwork (std::shared_ptr<const EditorArtwork::Set> art);
+    void adoptCompletedKnobStrips();
+    void giveVisualizerThePictureBehind();
     void followArtworkToWindowSize();
     int artworkWidthForWindow() const;
     void updateAccessibilityValues();
@@ -256,7 +261,8 @@ private:
     std::array<saltmeadow::SliderWithPopup, numTrims> trims;
     std::array<juce::Label, numTrims> trimCaptions;
     std::array<saltmeadow::VUMeter, 4> vuMeters;
-    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, (size_t) numKnobs + (size_t) numTrims> attachments;
+    // Changes from other threads reach the knobs on the timer tick, without posting (see the class).
+    std::array<std::unique_ptr<saltmeadow::PolledSliderAttachment>, (size_t) numKnobs + (size_t) numTrims> attachments;
     std::unique_ptr<BypassOverlay> bypassOverlay;
     juce::Label tooltipLabel;
     InfoButton tooltipButton;

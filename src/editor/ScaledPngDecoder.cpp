@@ -2,9 +2,12 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -19,6 +22,11 @@ struct Header
     int width = 0, height = 0, bitDepth = 0, colourType = 0, interlace = 0;
     std::array<float, 256 * 4> palette {}; // premultiplied RGBA, 0 … 1
     std::vector<std::pair<const juce::uint8*, size_t>> compressed;
+
+    // From the private "sgIX" chunk: the image data is compressed in segments of this many rows,
+    // each starting after a full flush at the given offset of the concatenated IDAT data.
+    int rowsPerSegment = 0;
+    std::vector<juce::uint32> segmentStarts;
 };
 
 constexpr juce::uint8 signature[] { 0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a };
@@ -59,6 +67,13 @@ bool readChunks (const juce::uint8* bytes, size_t size, Header& header)
         {
             std::memcpy (alpha.data(), body, juce::jmin (length, alpha.size()));
         }
+        else if (std::memcmp (type, "sgIX", 4) == 0 && length >= 8 && length % 4 == 0)
+        {
+            header.rowsPerSegment = (int) bigEndian32 (body);
+
+            for (size_t i = 4; i < length; i += 4)
+                header.segmentStarts.push_back (bigEndian32 (body + i));
+        }
         else if (std::memcmp (type, "IDAT", 4) == 0)
         {
             header.compressed.emplace_back (body, length);
@@ -97,11 +112,13 @@ int channelsOf (int colourType)
 }
 
 /** Hands out the inflated scanlines, filter byte removed and unfiltered. It inflates many rows at a
-    time: zlib's fast path needs room for a few hundred bytes, more than one narrow strip row. */
+    time: zlib's fast path needs room for a few hundred bytes, more than one narrow strip row. It
+    starts at row 0 or at the first row of a segment of the "sgIX" index; such a row must not refer
+    to the row above, which the reader has not seen. */
 class ScanlineReader
 {
 public:
-    ScanlineReader (const Header& h, size_t rowBytesToUse, int bytesPerPixelToUse)
+    ScanlineReader (const Header& h, size_t rowBytesToUse, int bytesPerPixelToUse, int startRow)
         : header (h),
           rowBytes (rowBytesToUse),
           stride (rowBytesToUse + 1),
@@ -110,7 +127,33 @@ public:
           inflated (rowsPerChunk * stride),
           previous (stride, 0)
     {
-        ok = inflateInit (&stream) == Z_OK;
+        if (startRow == 0)
+        {
+            ok = inflateInit (&stream) == Z_OK;
+            return;
+        }
+
+        const auto segment = h.rowsPerSegment > 0 ? (size_t) (startRow / h.rowsPerSegment) : h.segmentStarts.size();
+
+        if (segment >= h.segmentStarts.size() || startRow % h.rowsPerSegment != 0)
+            return;
+
+        firstRow = startRow;
+
+        // A segment holds raw deflate blocks: the zlib header and check value belong to the whole stream.
+        size_t offset = h.segmentStarts[segment];
+
+        for (; nextChunk < h.compressed.size() && offset >= h.compressed[nextChunk].second; ++nextChunk)
+            offset -= h.compressed[nextChunk].second;
+
+        if (nextChunk == h.compressed.size())
+            return;
+
+        stream.next_in = const_cast<Bytef*> (h.compressed[nextChunk].first + offset);
+        stream.avail_in = (uInt) (h.compressed[nextChunk].second - offset);
+        ++nextChunk;
+        restarted = true;
+        ok = inflateInit2 (&stream, -15) == Z_OK;
     }
 
     ~ScanlineReader() { inflateEnd (&stream); }
@@ -126,6 +169,9 @@ public:
         auto* line = inflated.data() + rowIndex * stride;
         const auto* up = rowIndex > 0 ? line - stride + 1 : previous.data() + 1;
         ++rowIndex;
+
+        if (std::exchange (restarted, false) && line[0] > 1)
+            return nullptr;
 
         if (! unfilter (line[0], line + 1, up))
             return nullptr;
@@ -210,10 +256,25 @@ private:
     const size_t rowsPerChunk;
     std::vector<juce::uint8> inflated, previous;
     size_t rowIndex = 0, rowsAvailable = 0;
+
+public:
+    /** The row that next() hands out first. */
+    int firstRow = 0;
+
+private:
     z_stream stream {};
     size_t nextChunk = 0;
-    bool ok = false;
+    bool ok = false, restarted = false;
 };
+
+/** The first row of the segment that holds `row`, or 0 when the PNG has no segments. */
+int segmentStartFor (const Header& h, int row)
+{
+    if (h.rowsPerSegment <= 0 || h.segmentStarts.empty())
+        return 0;
+
+    return (int) juce::jmin ((size_t) (row / h.rowsPerSegment), h.segmentStarts.size() - 1) * h.rowsPerSegment;
+}
 
 /** Premultiplied RGBA floats of columns [x0, x0 + count) of one unfiltered scanline. */
 void convertRow (const Header& h, const juce::uint8* row, int x0, int count, float* out)
@@ -227,6 +288,22 @@ void convertRow (const Header& h, const juce::uint8* row, int x0, int count, flo
     {
         for (int i = 0; i < count; ++i, out += 4)
             std::memcpy (out, h.palette.data() + (size_t) row[x0 + i] * 4, 4 * sizeof (float));
+
+        return;
+    }
+
+    if (h.colourType == 2 && wide)
+    {
+        // The background's form; the general loop below is several times slower for it.
+        const auto* p = row + (size_t) x0 * 6;
+
+        for (int i = 0; i < count; ++i, out += 4, p += 6)
+        {
+            out[0] = (float) ((p[0] << 8) | p[1]) * scale;
+            out[1] = (float) ((p[2] << 8) | p[3]) * scale;
+            out[2] = (float) ((p[4] << 8) | p[5]) * scale;
+            out[3] = 1.0f;
+        }
 
         return;
     }
@@ -307,49 +384,52 @@ struct HorizontalTaps
     std::vector<Tap> taps;
     std::vector<size_t> starts;
 };
-} // namespace
-
-juce::Rectangle<int> ScaledPngDecoder::imageBounds (const void* pngData, size_t size)
+/** The checked geometry of a request on one PNG. */
+struct Plan
 {
-    const auto* bytes = static_cast<const juce::uint8*> (pngData);
+    juce::Rectangle<int> region;
+    int frames = 1, sourceFrameHeight = 0, tw = 0, th = 0, bytesPerPixel = 0;
+    size_t rowBytes = 0;
+};
 
-    if (size < 24 || std::memcmp (bytes, signature, 8) != 0 || std::memcmp (bytes + 12, "IHDR", 4) != 0)
-        return {};
-
-    return { (int) bigEndian32 (bytes + 16), (int) bigEndian32 (bytes + 20) };
-}
-
-juce::Image ScaledPngDecoder::decode (const void* pngData, size_t size, const Request& request)
+bool makePlan (const void* pngData, size_t size, const ScaledPngDecoder::Request& request, Header& h, Plan& plan)
 {
-    Header h;
-
     if (pngData == nullptr || ! readChunks (static_cast<const juce::uint8*> (pngData), size, h))
-        return {};
+        return false;
 
     const auto channels = channelsOf (h.colourType);
 
     if (channels == 0 || h.interlace != 0 || (h.bitDepth != 8 && h.bitDepth != 16) || (h.colourType == 3 && h.bitDepth != 8))
-        return {};
+        return false;
 
-    const auto region = request.sourceRegion.isEmpty() ? juce::Rectangle<int> (h.width, h.height) : request.sourceRegion;
-    const auto frames = request.frames;
+    plan.region = request.sourceRegion.isEmpty() ? juce::Rectangle<int> (h.width, h.height) : request.sourceRegion;
+    plan.frames = request.frames;
 
-    if (frames < 1 || ! juce::Rectangle<int> (h.width, h.height).contains (region) || region.getHeight() % frames != 0)
-        return {};
+    if (plan.frames < 1 || ! juce::Rectangle<int> (h.width, h.height).contains (plan.region) || plan.region.getHeight() % plan.frames != 0)
+        return false;
 
-    const auto sourceFrameHeight = region.getHeight() / frames;
-    const auto tw = request.frameWidth, th = request.frameHeight;
+    plan.sourceFrameHeight = plan.region.getHeight() / plan.frames;
+    plan.tw = request.frameWidth;
+    plan.th = request.frameHeight;
 
-    if (tw < 1 || th < 1 || tw > region.getWidth() || th > sourceFrameHeight)
-        return {};
+    if (plan.tw < 1 || plan.th < 1 || plan.tw > plan.region.getWidth() || plan.th > plan.sourceFrameHeight)
+        return false;
 
-    const auto bytesPerPixel = channels * h.bitDepth / 8;
-    const auto rowBytes = (size_t) h.width * (size_t) bytesPerPixel;
-    ScanlineReader reader (h, rowBytes, bytesPerPixel);
+    plan.bytesPerPixel = channels * h.bitDepth / 8;
+    plan.rowBytes = (size_t) h.width * (size_t) plan.bytesPerPixel;
+    return true;
+}
 
-    juce::Image result (juce::Image::ARGB, tw, th * frames, false, juce::SoftwareImageType());
-    juce::Image::BitmapData pixels (result, juce::Image::BitmapData::writeOnly);
+/** Writes target rows [firstTarget, endTarget) of the whole strip (line pointers of `pixels` count
+    from row 0 of the strip) from region rows [firstSource, endSource), reading from `readerStart`.
+    Source rows that straddle the edge of the range also add to rows outside it; those are dropped. */
+bool decodeRange (const Header& h, const Plan& plan, int firstTarget, int endTarget, int firstSource, int endSource, int readerStart,
+                  const juce::Image::BitmapData& pixels)
+{
+    ScanlineReader reader (h, plan.rowBytes, plan.bytesPerPixel, readerStart);
 
+    const auto& region = plan.region;
+    const auto tw = plan.tw, th = plan.th, sourceFrameHeight = plan.sourceFrameHeight;
     const HorizontalTaps taps (region.getWidth(), tw);
     const auto sw = (size_t) region.getWidth();
     std::vector<float> source (sw * 4), rows (sw * 4 * 2, 0.0f);
@@ -358,27 +438,30 @@ juce::Image ScaledPngDecoder::decode (const void* pngData, size_t size, const Re
 
     auto emitRow = [&] (int targetRow)
     {
-        auto* line = reinterpret_cast<juce::PixelARGB*> (pixels.getLinePointer (targetRow));
-        const auto* acc = accumulator[0];
-
-        for (int dx = 0; dx < tw; ++dx)
+        if (targetRow >= firstTarget && targetRow < endTarget)
         {
-            float sum[4] {};
+            auto* line = reinterpret_cast<juce::PixelARGB*> (pixels.getLinePointer (targetRow));
+            const auto* acc = accumulator[0];
 
-            for (auto t = taps.starts[(size_t) dx]; t < taps.starts[(size_t) dx + 1]; ++t)
+            for (int dx = 0; dx < tw; ++dx)
             {
-                const auto* p = acc + (size_t) taps.taps[t].source * 4;
-                const auto w = taps.taps[t].weight;
-                sum[0] += p[0] * w;
-                sum[1] += p[1] * w;
-                sum[2] += p[2] * w;
-                sum[3] += p[3] * w;
-            }
+                float sum[4] {};
 
-            // Values are never negative, so adding a half and truncating rounds.
-            const auto a = juce::jmin (255, (int) (sum[3] * 255.0f + 0.5f));
-            auto channel = [a] (float v) { return (juce::uint8) juce::jmin (a, (int) (v * 255.0f + 0.5f)); };
-            line[dx].setARGB ((juce::uint8) a, channel (sum[0]), channel (sum[1]), channel (sum[2]));
+                for (auto t = taps.starts[(size_t) dx]; t < taps.starts[(size_t) dx + 1]; ++t)
+                {
+                    const auto* p = acc + (size_t) taps.taps[t].source * 4;
+                    const auto w = taps.taps[t].weight;
+                    sum[0] += p[0] * w;
+                    sum[1] += p[1] * w;
+                    sum[2] += p[2] * w;
+                    sum[3] += p[3] * w;
+                }
+
+                // Values are never negative, so adding a half and truncating rounds.
+                const auto a = juce::jmin (255, (int) (sum[3] * 255.0f + 0.5f));
+                auto channel = [a] (float v) { return (juce::uint8) juce::jmin (a, (int) (v * 255.0f + 0.5f)); };
+                line[dx].setARGB ((juce::uint8) a, channel (sum[0]), channel (sum[1]), channel (sum[2]));
+            }
         }
 
         std::swap (accumulator[0], accumulator[1]);
@@ -388,14 +471,14 @@ juce::Image ScaledPngDecoder::decode (const void* pngData, size_t size, const Re
     auto addTo = [count = (int) sw * 4, from = source.data()] (float* acc, float weight)
     { juce::FloatVectorOperations::addWithMultiply (acc, from, weight, count); };
 
-    for (int y = 0; y < region.getBottom(); ++y)
+    for (int y = reader.firstRow; y < region.getY() + endSource; ++y)
     {
         const auto* row = reader.next();
 
         if (row == nullptr)
-            return {};
+            return false;
 
-        if (y < region.getY())
+        if (y < region.getY() + firstSource)
             continue;
 
         const auto local = y - region.getY();
@@ -426,5 +509,80 @@ juce::Image ScaledPngDecoder::decode (const void* pngData, size_t size, const Re
             emitRow (base + first);
     }
 
-    return result;
+    return true;
+}
+} // namespace
+
+juce::Rectangle<int> ScaledPngDecoder::imageBounds (const void* pngData, size_t size)
+{
+    const auto* bytes = static_cast<const juce::uint8*> (pngData);
+
+    if (size < 24 || std::memcmp (bytes, signature, 8) != 0 || std::memcmp (bytes + 12, "IHDR", 4) != 0)
+        return {};
+
+    return { (int) bigEndian32 (bytes + 16), (int) bigEndian32 (bytes + 20) };
+}
+
+juce::Image ScaledPngDecoder::decode (const void* pngData, size_t size, const Request& request, int threads)
+{
+    Header h;
+    Plan plan;
+
+    if (! makePlan (pngData, size, request, h, plan))
+        return {};
+
+    juce::Image result (juce::Image::ARGB, plan.tw, plan.th * plan.frames, false, juce::SoftwareImageType());
+    const juce::Image::BitmapData pixels (result, juce::Image::BitmapData::writeOnly);
+
+    // A single picture of a PNG written in segments decodes in bands, one reader per band.
+    const auto bands = plan.frames == 1 && h.segmentStarts.size() > 1 ? juce::jlimit (1, plan.th, threads) : 1;
+
+    if (bands == 1)
+        return decodeRange (h, plan, 0, plan.th * plan.frames, 0, plan.region.getHeight(), 0, pixels) ? result : juce::Image();
+
+    const auto inverseScale = (double) plan.sourceFrameHeight / (double) plan.th;
+    std::vector<char> succeeded ((size_t) bands, 0);
+    std::vector<std::thread> helpers;
+
+    auto decodeBand = [&] (int band)
+    {
+        const auto firstTarget = plan.th * band / bands, endTarget = plan.th * (band + 1) / bands;
+        // One source row more on each side than the arithmetic needs, against rounding.
+        const auto firstSource = juce::jmax (0, (int) (firstTarget * inverseScale) - 1);
+        const auto endSource = juce::jmin (plan.sourceFrameHeight, (int) std::ceil (endTarget * inverseScale) + 1);
+        const auto start = firstSource == 0 ? 0 : segmentStartFor (h, plan.region.getY() + firstSource);
+        succeeded[(size_t) band] = decodeRange (h, plan, firstTarget, endTarget, firstSource, endSource, start, pixels) ? 1 : 0;
+    };
+
+    for (int band = 1; band < bands; ++band)
+        helpers.emplace_back (decodeBand, band);
+
+    decodeBand (0);
+
+    for (auto& helper : helpers)
+        helper.join();
+
+    return std::all_of (succeeded.begin(), succeeded.end(), [] (char ok) { return ok != 0; }) ? result : juce::Image();
+}
+
+bool ScaledPngDecoder::decodeFrames (const void* pngData, size_t size, const Request& request, int firstFrame, int frameCount,
+                                     juce::Image& target)
+{
+    Header h;
+    Plan plan;
+
+    if (! makePlan (pngData, size, request, h, plan) || firstFrame < 0 || frameCount < 1 || firstFrame + frameCount > plan.frames
+        || target.getFormat() != juce::Image::ARGB || target.getWidth() != plan.tw || target.getHeight() != plan.th * plan.frames)
+        return false;
+
+    const auto firstSource = firstFrame * plan.sourceFrameHeight;
+    const auto start = firstFrame == 0 ? 0 : plan.region.getY() + firstSource;
+
+    // Only a segment that starts exactly at the frame saves inflating everything before it.
+    if (start != 0 && segmentStartFor (h, start) != start)
+        return false;
+
+    const juce::Image::BitmapData pixels (target, juce::Image::BitmapData::writeOnly);
+    return decodeRange (h, plan, firstFrame * plan.th, (firstFrame + frameCount) * plan.th, firstSource,
+                        firstSource + frameCount * plan.sourceFrameHeight, start, pixels);
 }

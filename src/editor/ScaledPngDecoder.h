@@ -7,7 +7,9 @@
     the source is split into `frames` equal vertical frames (film strips), each shrunk on its own, so
     frame boundaries stay exact. Reads 8- and 16-bit grey, RGB, grey-alpha, RGBA and 8-bit palette
     images without interlacing; for anything else it returns an invalid image and the caller falls
-    back to the framework's decoder. Never enlarges: a target larger than the source is an error. */
+    back to the framework's decoder. Never enlarges: a target larger than the source is an error.
+    PNGs written in independently compressed segments (the asset generator's private "sgIX" chunk)
+    can be decoded a frame at a time. */
 class ScaledPngDecoder
 {
 public:
@@ -19,7 +21,17 @@ public:
         int frameHeight = 0;
     };
 
-    static juce::Image decode (const void* pngData, size_t size, const Request& request);
+    /** A request for a single picture of a PNG written in segments is split into bands of rows
+        decoded on `threads` threads (the calling one included). */
+    static juce::Image decode (const void* pngData, size_t size, const Request& request, int threads = 1);
+
+    /** Decodes frames [firstFrame, firstFrame + frameCount) of the request into their place in
+        `target`, an ARGB image of frameWidth × (frameHeight × frames); its other rows stay as they
+        are. A range that starts after frame 0 is reached without inflating what comes before only
+        in a PNG whose "sgIX" index has a segment starting at that frame; false otherwise, and when
+        the PNG cannot be read (the rows of the range may then be partly written). */
+    static bool decodeFrames (const void* pngData, size_t size, const Request& request, int firstFrame, int frameCount,
+                              juce::Image& target);
 
     /** Width and height of a PNG from its header, or an empty rectangle when it is not one. */
     static juce::Rectangle<int> imageBounds (const void* pngData, size_t size);

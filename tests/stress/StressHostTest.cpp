@@ -72,7 +72,7 @@ struct AudioThreadFindings
 {
     std::atomic<juce::int64> blocks { 0 }, samples { 0 };
     std::atomic<juce::int64> blocksThatAllocated { 0 }, blocksThatWaited { 0 }, blocksNotFinite { 0 }, blocksOverBound { 0 };
-    std::atomic<juce::int64> notificationLockWaits { 0 }, notificationAllocations { 0 };
+    std::atomic<juce::int64> notificationLockWaits { 0 };
     std::atomic<float> peakOutput { 0.0f };
     std::mutex detailLock; // taken only after a finding, outside the measured calls
     juce::String firstFinding;
@@ -212,14 +212,9 @@ void runAudioThread (MiregliderAudioProcessor& processor, const std::atomic<bool
             // wait, and any wait in a block far from control changes, is a fault.
             // Control changes that met the mapping lock held follow in the next blocks.
             blocksSinceControlChanges = numControlChanges > 0 ? 0 : blocksSinceControlChanges + 1;
-            // The same notification reaches the open window's slider attachments, which post a
-            // message to the message thread; the framework's message queue on Linux allocates when
-            // it was empty. Those are counted apart; any allocation far from control changes is a fault.
-            if (allocations > 0 && blocksSinceControlChanges <= 8)
-            {
-                findings.notificationAllocations += (juce::int64) allocations;
-            }
-            else if (allocations > 0)
+            // The same notification reaches the open window, which must take it without posting
+            // (posting allocates): any allocation is a fault.
+            if (allocations > 0)
             {
                 ++findings.blocksThatAllocated;
                 findings.note (juce::String ((int) allocations) + " allocation(s) in a block of " + where);
@@ -398,12 +393,11 @@ TEST (StressHost, EveryThreadAtOnceNeverBreaksTheAudioThreadsPromises)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
 
     std::printf ("stress: %lld blocks, %.1f s of audio; peak |y| %.3g (bound %.4g); %d editors, %d states restored, "
-                 "%d presets loaded, %d learns started, %d cancelled, %d completed; lock waits %s, %lld in parameter notification; "
-                 "%lld allocations in parameter notification\n",
+                 "%d presets loaded, %d learns started, %d cancelled, %d completed; lock waits %s, %lld in parameter notification\n",
                  (long long) findings.blocks.load(), (double) findings.samples.load() / 48000.0, (double) findings.peakOutput.load(),
                  gainBoundOfTheChain, editorsOpened, statesRestored, presetsLoaded, learnsStarted, learnsCancelled, learnsCompleted.load(),
                  ScopedLockWaitCounter::isCounting() ? "counted" : "not visible in this build",
-                 (long long) findings.notificationLockWaits.load(), (long long) findings.notificationAllocations.load());
+                 (long long) findings.notificationLockWaits.load());
 
     EXPECT_GT (findings.blocks.load(), 0);
     EXPECT_EQ (findings.blocksThatAllocated.load(), 0) << findings.firstFinding;

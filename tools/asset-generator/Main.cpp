@@ -2,11 +2,14 @@
 //
 //     ovalmist-asset-generator <asset folder> [--preview <folder>] [--draft] [--measure-decoding]
 //                              [--only background|knobs|switches|icons|<knob strip file name>]
+//                              [--resegment]
 //
 // The output is deterministic. --preview also renders window mock-ups at scales 1.0 and 0.5 from
 // the files in the asset folder. --draft lowers the knob supersampling for quick iterations; the
 // committed files are made without it. --measure-decoding prints how long each PNG in the folder
-// takes to decode and how much memory the decoded image holds.
+// takes to decode and how much memory the decoded image holds. --resegment writes the PNG files of
+// the folder again in decodable segments (one knob frame, a band of the background) without
+// redrawing them.
 
 #include "IconArt.h"
 #include "KnobArt.h"
@@ -29,6 +32,31 @@ bool checked (bool ok, const juce::File& file)
 {
     if (! ok)
         std::cerr << "could not write " << file.getFullPathName() << std::endl;
+    return ok;
+}
+
+// The background comes in 16 bands that can be decoded in parallel; a knob strip frame by frame.
+constexpr int backgroundRowsPerSegment = 72;
+
+int knobRowsPerSegment (const FloatImage& strip) { return strip.height / layout::knobFrames; }
+
+bool resegmentFolder (const juce::File& folder)
+{
+    auto ok = true;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.png"))
+    {
+        const auto name = file.getFileName();
+        juce::MemoryBlock data;
+        file.loadFileAsData (data);
+        const auto image = juce::ImageFileFormat::loadFrom (data.getData(), data.getSize());
+        const auto rows = name == "background.png" ? backgroundRowsPerSegment
+            : name.startsWith ("knob_")            ? image.getHeight() / layout::knobFrames
+                                                   : 0;
+        ok = checked (png::resegment (file, rows), file) && ok;
+        report (file, 0.0);
+    }
+
     return ok;
 }
 
@@ -68,7 +96,7 @@ int main (int argc, char** argv)
     if (args.isEmpty() || args[0].startsWith ("-"))
     {
         std::cerr << "usage: ovalmist-asset-generator <asset folder> [--preview <folder>] [--draft] [--measure-decoding] [--only "
-                     "background|knobs|switches|icons|<knob strip file name>]"
+                     "background|knobs|switches|icons|<knob strip file name>] [--resegment]"
                   << std::endl;
         return 2;
     }
@@ -80,6 +108,9 @@ int main (int argc, char** argv)
         measureDecoding (out);
         return 0;
     }
+    if (args.contains ("--resegment"))
+        return resegmentFolder (out) ? 0 : 1;
+
     const auto previewIndex = args.indexOf ("--preview");
     const auto onlyIndex = args.indexOf ("--only");
     const auto only = onlyIndex >= 0 ? args[onlyIndex + 1] : juce::String();
@@ -126,7 +157,7 @@ int main (int argc, char** argv)
     {
         const auto start = juce::Time::currentTimeMillis();
         const auto file = out.getChildFile ("background.png");
-        ok = checked (png::writeRgb16 (file, panelart::renderBackground()), file) && ok;
+        ok = checked (png::writeRgb16 (file, panelart::renderBackground(), backgroundRowsPerSegment), file) && ok;
         report (file, secondsSince (start));
     }
 
@@ -140,7 +171,8 @@ int main (int argc, char** argv)
             const auto start = juce::Time::currentTimeMillis();
             const auto file = out.getChildFile (spec.fileName);
             png::IndexedStats stats;
-            ok = checked (png::writeIndexed (file, knobart::renderStrip (spec, supersampling), 64, 0.4f, stats), file) && ok;
+            const auto strip = knobart::renderStrip (spec, supersampling);
+            ok = checked (png::writeIndexed (file, strip, 64, 0.4f, knobRowsPerSegment (strip), stats), file) && ok;
             report (file, secondsSince (start));
             std::cout << "    " << stats.colours << " colours, " << stats.translucentColours << " translucent, error "
                       << stats.quantisationError << std::endl;
