@@ -490,14 +490,34 @@ void EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDs
     float* positionRight = right.positionBuffer.data();
     float* driftLeft = left.driftPhaseBuffer.data();
     float* driftRight = right.driftPhaseBuffer.data();
-    for (int i = 0; i < numSamples; ++i)
+    auto step = [&phases, increments ]() __attribute__ ((always_inline))
     {
-        positionLeft[i] = phases[0];
-        positionRight[i] = phases[1];
         phases += increments;
         // Rare: a phase reached 1.
         if (! allLanesBelow (phases, 1.0f))
             phases = phases >= 1.0f ? phases - 1.0f : phases;
+        return phases;
+    };
+
+    // Four steps at a time, written as four vectors (one per buffer) instead of sixteen single
+    // values, so the loop runs at the speed of the phase additions.
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+    {
+        const FloatLanes p0 = phases, p1 = step(), p2 = step(), p3 = step(), p4 = step();
+        const FloatLanes early = __builtin_shufflevector (p0, p1, 0, 4, 1, 5), late = __builtin_shufflevector (p2, p3, 0, 4, 1, 5);
+        storeFour (positionLeft + i, __builtin_shufflevector (early, late, 0, 1, 4, 5));
+        storeFour (positionRight + i, __builtin_shufflevector (early, late, 2, 3, 6, 7));
+        const FloatLanes driftEarly = __builtin_shufflevector (p1, p2, 2, 6, 3, 7),
+                         driftLate = __builtin_shufflevector (p3, p4, 2, 6, 3, 7);
+        storeFour (driftLeft + i, __builtin_shufflevector (driftEarly, driftLate, 0, 1, 4, 5));
+        storeFour (driftRight + i, __builtin_shufflevector (driftEarly, driftLate, 2, 3, 6, 7));
+    }
+    for (; i < numSamples; ++i)
+    {
+        positionLeft[i] = phases[0];
+        positionRight[i] = phases[1];
+        step();
         driftLeft[i] = phases[2];
         driftRight[i] = phases[3];
     }
