@@ -759,9 +759,17 @@ inline FloatLanes meterInput (FloatLanes clean, FloatLanes compressed) noexcept
 template <size_t numChannels>
 inline void storeGroup (FloatLanes values, const std::array<float*, numChannels>& samples, int i) noexcept
 {
-    for (int j = 0; j < groupSize<numChannels>; ++j)
-        for (size_t c = 0; c < numChannels; ++c)
-            samples[c][i + j] = values[j * (int) numChannels + (int) c];
+    // One store, or one shuffle and a half-register store per channel, instead of one per value.
+    if constexpr (numChannels == 1)
+    {
+        storeFour (samples[0] + i, values);
+    }
+    else
+    {
+        const FloatLanes byChannel = __builtin_shufflevector (values, values, 0, 2, 1, 3);
+        __builtin_memcpy (samples[0] + i, &byChannel, 2 * sizeof (float));
+        __builtin_memcpy (samples[1] + i, reinterpret_cast<const float*> (&byChannel) + 2, 2 * sizeof (float));
+    }
 }
 } // namespace
 
@@ -826,7 +834,8 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
     }();
     FloatLanes levelSums {};
 
-    auto phaserStep = [&](int i) __attribute__ ((always_inline))
+    // The grouped DIRT path stores the clean values a group at a time.
+    auto phaserStep = [&](int i, bool storeClean = true) __attribute__ ((always_inline))
     {
         // The chain's output is y3 = a^4 u + r3, where r3 collects the stage states; splitting the
         // part that depends on this sample's input u keeps the feedback recursion short.
@@ -850,7 +859,8 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
         sh += highPassTwoG * d;
         feedback = load<numChannels> (fb, i) * d;
 
-        store<numChannels> (y3, clean, i);
+        if (storeClean)
+            store<numChannels> (y3, clean, i);
         return y3;
     };
     auto measure = [&meters, &levelSums ](FloatLanes input) __attribute__ ((always_inline))
@@ -890,13 +900,14 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
             Group<numChannels> fresh, envelope;
             (
                 [&]() __attribute__ ((always_inline)) {
-                    fresh[j] = phaserStep (start + j);
+                    fresh[j] = phaserStep (start + j, false);
                     envelope[j] = compressor.followEnvelope (fresh[j]);
                     if (measurePending)
                         measure (meterInput<numChannels, j> (pendingClean, pendingCompressed));
                 }(),
                 ...);
             pendingClean = packGroup<numChannels> (fresh);
+            storeGroup<numChannels> (pendingClean, clean, start);
             pendingCompressed = PeakCompressor::applyRatioFourGain (pendingClean, packGroup<numChannels> (envelope), threshold,
                                                                     thresholdInverse);
             storeGroup<numChannels> (pendingCompressed, compressed, start);
