@@ -982,6 +982,67 @@ TEST (EnvelopePhaserDsp, StereoPathMatchesTwoSeparateChannels)
     }
 }
 
+TEST (EnvelopePhaserDsp, StereoInputFiltersGiveWhatFilteringFirstGives)
+{
+    // The filters run inside the phaser's loop, or first where the phaser reads its input early
+    // (envelope follower, dry/wet mixer); either way the result and the states match filtering first.
+    Settings free;
+    free.oscillatorRate = 0.7f;
+    free.feedback = 0.9f;
+    free.drift = 1.0f;
+    Settings dirty = free;
+    dirty.dirt = 100.0f;
+    Settings envelope;
+    envelope.mode = 1;
+    envelope.dirt = 40.0f;
+    Settings mixed = free;
+    mixed.wet = 0.6f;
+
+    struct Case
+    {
+        const char* name;
+        Settings settings;
+        float highPass, lowPass;
+    };
+    const Case cases[] { { "both filters", free, 200.0f, 8000.0f }, { "high-pass only", dirty, 120.0f, 20000.0f },
+                         { "low-pass only", free, 20.0f, 3000.0f }, { "envelope", envelope, 200.0f, 8000.0f },
+                         { "mixed", mixed, 300.0f, 5000.0f },       { "DIRT", dirty, 200.0f, 8000.0f } };
+    const std::vector<int> blocks { 512, 1, 7, 333, 9000, 0, 64, 256 };
+    int total = 0;
+    for (const int n : blocks)
+        total += n;
+
+    for (const auto& c : cases)
+    {
+        EnvelopePhaserDsp left, right;
+        left.prepare (rate, blockSize);
+        right.prepare (rate, blockSize);
+        EnvelopePhaserDsp leftFirst (left), rightFirst (right);
+        WetPathFilters inside, first;
+        for (auto* filters : { &inside, &first })
+        {
+            filters->prepare (rate);
+            filters->setCutoffs (c.highPass, c.lowPass);
+        }
+
+        std::vector<float> insideLeft = noiseSamples (total, 0.6f, 31), insideRight = noiseSamples (total, 0.6f, 32);
+        std::vector<float> firstLeft (insideLeft), firstRight (insideRight);
+        int start = 0;
+        for (const int n : blocks)
+        {
+            for (auto* phaser : { &left, &right, &leftFirst, &rightFirst })
+                apply (*phaser, c.settings);
+            EnvelopePhaserDsp::processStereo (left, right, insideLeft.data() + start, insideRight.data() + start, n, &inside);
+            first.process (firstLeft.data() + start, firstRight.data() + start, n);
+            EnvelopePhaserDsp::processStereo (leftFirst, rightFirst, firstLeft.data() + start, firstRight.data() + start, n);
+            start += n;
+        }
+
+        EXPECT_EQ (insideLeft, firstLeft) << c.name;
+        EXPECT_EQ (insideRight, firstRight) << c.name;
+    }
+}
+
 TEST (EnvelopePhaserDsp, OutputStaysFiniteWhenEverySettingJumpsBetweenExtremes)
 {
     for (const double sampleRate : { 22050.0, 48000.0, 192000.0 })

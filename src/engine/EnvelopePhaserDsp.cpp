@@ -333,13 +333,15 @@ void EnvelopePhaserDsp::processBlock (const float* input, float* output, int num
 }
 
 void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples,
-                                       int numSamples)
+                                       int numSamples, WetPathFilters* inputFilters)
 {
     jassert (&left != &right);
 
     // Chunks must line up; a bypassed or unprepared side has nothing to share.
     if (left.settings.bypassed || right.settings.bypassed || left.capacity == 0 || left.capacity != right.capacity)
     {
+        if (inputFilters != nullptr)
+            inputFilters->process (leftSamples, rightSamples, numSamples);
         left.processBlock (leftSamples, leftSamples, numSamples, 0.0f);
         right.processBlock (rightSamples, rightSamples, numSamples, 1.0f);
         return;
@@ -349,13 +351,29 @@ void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDs
     right.channelOffset = 0.5f;
     for (int offset = 0; offset < numSamples; offset += left.capacity)
         processChunk<2> ({ &left, &right }, { leftSamples + offset, rightSamples + offset },
-                         { leftSamples + offset, rightSamples + offset }, juce::jmin (left.capacity, numSamples - offset), offset);
+                         { leftSamples + offset, rightSamples + offset }, juce::jmin (left.capacity, numSamples - offset), offset,
+                         inputFilters);
 }
 
 template <size_t numChannels>
 void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
-                                      const Outputs<numChannels>& outputs, int numSamples, int sampleOffset)
+                                      const Outputs<numChannels>& outputs, int numSamples, int sampleOffset, WetPathFilters* inputFilters)
 {
+    // The input filters run inside the serial loop unless something before it reads the input;
+    // then they filter the samples in place (the outputs are the inputs here) first.
+    if (inputFilters != nullptr)
+    {
+        bool beforeLoop = numChannels != 2;
+        for (auto* dsp : dsps)
+            beforeLoop = beforeLoop || dsp->readsInputBeforeSerialLoop();
+        if (beforeLoop)
+        {
+            jassert (inputs[0] == outputs[0] && inputs[numChannels - 1] == outputs[numChannels - 1]);
+            inputFilters->process (outputs[0], numChannels > 1 ? outputs[numChannels - 1] : nullptr, numSamples);
+            inputFilters = nullptr;
+        }
+    }
+
     if constexpr (numChannels == 1)
         dsps[0]->advancePhases (numSamples);
     else
@@ -379,13 +397,21 @@ void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
             dsp->resetDirt();
     }
 
+    auto runSerial = [&] (bool withDirt)
+    {
+        if constexpr (numChannels == 1)
+            runPhaserAndCompressor (dsps, inputs, outputs, withDirt, numSamples);
+        else
+            runPhaserAndCompressor (dsps, inputs, outputs, withDirt, numSamples, inputFilters);
+    };
+
     if (! anyDirt)
     {
-        runPhaserAndCompressor (dsps, inputs, outputs, false, numSamples);
+        runSerial (false);
     }
     else
     {
-        runPhaserAndCompressor (dsps, inputs, outputs, true, numSamples);
+        runSerial (true);
 
         for (auto* dsp : dsps)
             dsp->prepareDirt (numSamples);
@@ -395,6 +421,12 @@ void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
 
     for (size_t c = 0; c < numChannels; ++c)
         dsps[c]->finishChunk (outputs[c], numSamples);
+}
+
+// The envelope follower and the dry/wet mixer take the input ahead of the serial loop.
+bool EnvelopePhaserDsp::readsInputBeforeSerialLoop() const noexcept
+{
+    return settings.mode == ovalmist::SweepSource::envelope || wetProportion != 1.0f || wetRampRemaining > 0;
 }
 
 void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sampleOffset)
@@ -490,14 +522,34 @@ void EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDs
     float* positionRight = right.positionBuffer.data();
     float* driftLeft = left.driftPhaseBuffer.data();
     float* driftRight = right.driftPhaseBuffer.data();
-    for (int i = 0; i < numSamples; ++i)
+    auto step = [&phases, increments ]() __attribute__ ((always_inline))
     {
-        positionLeft[i] = phases[0];
-        positionRight[i] = phases[1];
         phases += increments;
         // Rare: a phase reached 1.
         if (! allLanesBelow (phases, 1.0f))
             phases = phases >= 1.0f ? phases - 1.0f : phases;
+        return phases;
+    };
+
+    // Four steps at a time, written as four vectors (one per buffer) instead of sixteen single
+    // values, so the loop runs at the speed of the phase additions.
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+    {
+        const FloatLanes p0 = phases, p1 = step(), p2 = step(), p3 = step(), p4 = step();
+        const FloatLanes early = __builtin_shufflevector (p0, p1, 0, 4, 1, 5), late = __builtin_shufflevector (p2, p3, 0, 4, 1, 5);
+        storeFour (positionLeft + i, __builtin_shufflevector (early, late, 0, 1, 4, 5));
+        storeFour (positionRight + i, __builtin_shufflevector (early, late, 2, 3, 6, 7));
+        const FloatLanes driftEarly = __builtin_shufflevector (p1, p2, 2, 6, 3, 7),
+                         driftLate = __builtin_shufflevector (p3, p4, 2, 6, 3, 7);
+        storeFour (driftLeft + i, __builtin_shufflevector (driftEarly, driftLate, 0, 1, 4, 5));
+        storeFour (driftRight + i, __builtin_shufflevector (driftEarly, driftLate, 2, 3, 6, 7));
+    }
+    for (; i < numSamples; ++i)
+    {
+        positionLeft[i] = phases[0];
+        positionRight[i] = phases[1];
+        step();
         driftLeft[i] = phases[2];
         driftRight[i] = phases[3];
     }
@@ -739,19 +791,27 @@ inline FloatLanes meterInput (FloatLanes clean, FloatLanes compressed) noexcept
 template <size_t numChannels>
 inline void storeGroup (FloatLanes values, const std::array<float*, numChannels>& samples, int i) noexcept
 {
-    for (int j = 0; j < groupSize<numChannels>; ++j)
-        for (size_t c = 0; c < numChannels; ++c)
-            samples[c][i + j] = values[j * (int) numChannels + (int) c];
+    // One store, or one shuffle and a half-register store per channel, instead of one per value.
+    if constexpr (numChannels == 1)
+    {
+        storeFour (samples[0] + i, values);
+    }
+    else
+    {
+        const FloatLanes byChannel = __builtin_shufflevector (values, values, 0, 2, 1, 3);
+        __builtin_memcpy (samples[0] + i, &byChannel, 2 * sizeof (float));
+        __builtin_memcpy (samples[1] + i, reinterpret_cast<const float*> (&byChannel) + 2, 2 * sizeof (float));
+    }
 }
 } // namespace
 
 // The serial part: four all-pass stages, the feedback high-pass, the DIRT compressor and the two
 // level meters share one loop so their recursions overlap.
 // Inlined into each build of the two callers below, so every build compiles it for its own instruction set.
-template <size_t numChannels, bool withDirt>
-__attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (const Instances<numChannels>& dsps,
-                                                                              const Inputs<numChannels>& inputs,
-                                                                              const Outputs<numChannels>& outputs, int numSamples)
+template <size_t numChannels, bool withDirt, bool filterInputs>
+__attribute__ ((always_inline)) inline void
+EnvelopePhaserDsp::runSerialLoop (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
+                                  const Outputs<numChannels>& outputs, int numSamples, [[maybe_unused]] WetPathFilters* inputFilters)
 {
     auto buffers = [&dsps] (std::vector<float> EnvelopePhaserDsp::*member)
     {
@@ -806,7 +866,17 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
     }();
     FloatLanes levelSums {};
 
-    auto phaserStep = [&](int i) __attribute__ ((always_inline))
+    // Two channels' input filters; in the other cases an unused placeholder.
+    auto inputLanes = [inputFilters]
+    {
+        if constexpr (filterInputs)
+            return WetPathFilters::StereoLanes (*inputFilters);
+        else
+            return 0;
+    }();
+
+    // The grouped DIRT path stores the clean values a group at a time.
+    auto phaserStep = [&](int i, bool storeClean = true) __attribute__ ((always_inline))
     {
         // The chain's output is y3 = a^4 u + r3, where r3 collects the stage states; splitting the
         // part that depends on this sample's input u keeps the feedback recursion short.
@@ -818,7 +888,10 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
         const Value r2 = (a2b * s0 + ab * s1) + b * s2;
         const Value r3 = (a3b * s0 + a2b * s1) + (ab * s2 + b * s3);
 
-        const Value u = load<numChannels> (inputs, i) - feedback;
+        Value input = load<numChannels> (inputs, i);
+        if constexpr (filterInputs)
+            input = inputLanes.process (input);
+        const Value u = input - feedback;
         const Value y3 = (a3 * a) * u + r3;
         s0 = c * u - a * s0;
         s1 = (c * a) * u + (c * r0 - a * s1);
@@ -830,7 +903,8 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
         sh += highPassTwoG * d;
         feedback = load<numChannels> (fb, i) * d;
 
-        store<numChannels> (y3, clean, i);
+        if (storeClean)
+            store<numChannels> (y3, clean, i);
         return y3;
     };
     auto measure = [&meters, &levelSums ](FloatLanes input) __attribute__ ((always_inline))
@@ -870,13 +944,14 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
             Group<numChannels> fresh, envelope;
             (
                 [&]() __attribute__ ((always_inline)) {
-                    fresh[j] = phaserStep (start + j);
+                    fresh[j] = phaserStep (start + j, false);
                     envelope[j] = compressor.followEnvelope (fresh[j]);
                     if (measurePending)
                         measure (meterInput<numChannels, j> (pendingClean, pendingCompressed));
                 }(),
                 ...);
             pendingClean = packGroup<numChannels> (fresh);
+            storeGroup<numChannels> (pendingClean, clean, start);
             pendingCompressed = PeakCompressor::applyRatioFourGain (pendingClean, packGroup<numChannels> (envelope), threshold,
                                                                     thresholdInverse);
             storeGroup<numChannels> (pendingCompressed, compressed, start);
@@ -908,6 +983,8 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runSerialLoop (co
         }
     }
 
+    if constexpr (filterInputs)
+        inputLanes.storeInto (*inputFilters);
     for (size_t c = 0; c < numChannels; ++c)
     {
         auto& dsp = *dsps[c];
@@ -936,19 +1013,30 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<1>& dsps, const 
                                                 int numSamples)
 {
     if (withDirt)
-        runSerialLoop<1, true> (dsps, inputs, outputs, numSamples);
+        runSerialLoop<1, true, false> (dsps, inputs, outputs, numSamples, nullptr);
     else
-        runSerialLoop<1, false> (dsps, inputs, outputs, numSamples);
+        runSerialLoop<1, false, false> (dsps, inputs, outputs, numSamples, nullptr);
 }
 
 OVALMIST_SERIAL_LOOP
 void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, const Outputs<2>& outputs, bool withDirt,
-                                                int numSamples)
+                                                int numSamples, WetPathFilters* inputFilters)
 {
-    if (withDirt)
-        runSerialLoop<2, true> (dsps, inputs, outputs, numSamples);
+    if (inputFilters != nullptr)
+    {
+        if (withDirt)
+            runSerialLoop<2, true, true> (dsps, inputs, outputs, numSamples, inputFilters);
+        else
+            runSerialLoop<2, false, true> (dsps, inputs, outputs, numSamples, inputFilters);
+    }
+    else if (withDirt)
+    {
+        runSerialLoop<2, true, false> (dsps, inputs, outputs, numSamples, nullptr);
+    }
     else
-        runSerialLoop<2, false> (dsps, inputs, outputs, numSamples);
+    {
+        runSerialLoop<2, false, false> (dsps, inputs, outputs, numSamples, nullptr);
+    }
 }
 
 // Make-up gain, saturation with decimation and bit reduction, into the low-pass's input per sample.

@@ -6,6 +6,7 @@
 #include "engine/ParameterSet.h"
 #include "engine/PeakCompressor.h"
 #include "engine/RelaxedAtomic.h"
+#include "engine/WetPathFilters.h"
 
 #include <array>
 #include <cmath>
@@ -58,8 +59,11 @@ public:
 
     /** The same as left.processBlock (leftSamples, leftSamples, numSamples, 0.0f) followed by
         right.processBlock (rightSamples, rightSamples, numSamples, 1.0f), with the per-sample
-        recursions of both channels computed together. */
-    static void processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples, int numSamples);
+        recursions of both channels computed together. inputFilters, when given, filter the samples
+        first, as inputFilters->process (leftSamples, rightSamples, numSamples) would; where the
+        phaser allows, they run inside its per-sample loop so the two recursions overlap. */
+    static void processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples, int numSamples,
+                               WetPathFilters* inputFilters = nullptr);
 
     void reshuffleVowelBag (int avoid);
 
@@ -142,21 +146,22 @@ private:
     // run together in SIMD lanes.
     template <size_t numChannels>
     static void processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
-                              int numSamples, int sampleOffset);
+                              int numSamples, int sampleOffset, WetPathFilters* inputFilters = nullptr);
     // The serial loop writes the clean signal to the outputs when the DIRT path does not run, and
     // to the clean buffers, beside the compressed signal, when it does.
-    template <size_t numChannels, bool withDirt>
+    template <size_t numChannels, bool withDirt, bool filterInputs>
     static void runSerialLoop (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
-                               int numSamples);
+                               int numSamples, WetPathFilters* inputFilters);
     static void runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, const Outputs<1>& outputs, bool withDirt,
                                         int numSamples);
     static void runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, const Outputs<2>& outputs, bool withDirt,
-                                        int numSamples);
+                                        int numSamples, WetPathFilters* inputFilters);
     template <size_t numChannels>
     static void runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples);
 
     // The block passes of one instance around those recursions.
     void prepareChunk (const float* input, int numSamples, int sampleOffset);
+    bool readsInputBeforeSerialLoop() const noexcept;
     float oscillatorIncrement() const noexcept;
     float driftIncrement() const noexcept;
     void advancePhases (int numSamples);

@@ -48,5 +48,8 @@ inline bool allLanesBelow (FloatLanes x, float limit) noexcept
 #endif
 }
 
+/** Writes the four lanes to destination, which needs no particular alignment. */
+inline void storeFour (float* destination, FloatLanes values) noexcept { __builtin_memcpy (destination, &values, sizeof (values)); }
+
 // Lanes 0 and 1 of a, then lanes 0 and 1 of b.
 inline FloatLanes lowerHalves (FloatLanes a, FloatLanes b) noexcept { return __builtin_shufflevector (a, b, 0, 1, 4, 5); }

@@ -31,16 +31,21 @@ struct GainLaw
 
 template <size_t numChannels>
 __attribute__ ((always_inline)) inline void compressInGroups (const std::array<PeakCompressor*, numChannels>& compressors,
-                                                              const std::array<float*, numChannels>& samples, int numSamples) noexcept
+                                                              std::array<float*, numChannels> samples, int numSamples) noexcept
 {
-    // Local followers: the samples written below cannot alias their envelopes.
-    std::array<PeakCompressor, numChannels> followers;
+    // Local followers: the samples written below cannot alias their envelopes. Two channels follow
+    // in the lanes of one register, half the instructions of two scalar recursions, so more of the
+    // next group fits in the processor's window beside the gains still running.
+    auto followers = [&compressors]
+    {
+        if constexpr (numChannels == 2)
+            return PeakCompressor::LanePair (*compressors[0], *compressors[1]);
+        else
+            return *compressors[0];
+    }();
     std::array<GainLaw, numChannels> laws;
     for (size_t c = 0; c < numChannels; ++c)
-    {
-        followers[c] = *compressors[c];
         laws[c] = GainLaw::of (*compressors[c]);
-    }
 
     // The group being followed and the one before it.
     alignas (32) float envelopes[2][numChannels][groupSize];
@@ -65,8 +70,18 @@ __attribute__ ((always_inline)) inline void compressInGroups (const std::array<P
         const int count = std::min (groupSize, numSamples - start);
         const int slot = (start / groupSize) & 1;
         for (int i = 0; i < count; ++i)
-            for (size_t c = 0; c < numChannels; ++c)
-                envelopes[slot][c][i] = followers[c].followEnvelope (samples[c][start + i]);
+        {
+            if constexpr (numChannels == 2)
+            {
+                const FloatLanes envelope = followers.followEnvelope (lanePair (samples[0][start + i], samples[1][start + i]));
+                envelopes[slot][0][i] = envelope[0];
+                envelopes[slot][1][i] = envelope[1];
+            }
+            else
+            {
+                envelopes[slot][0][i] = followers.followEnvelope (samples[0][start + i]);
+            }
+        }
 
         if (start + count >= numSamples)
             break;
@@ -77,8 +92,10 @@ __attribute__ ((always_inline)) inline void compressInGroups (const std::array<P
         applyGains (start - groupSize, groupSize);
     applyGains (start, numSamples - start);
 
-    for (size_t c = 0; c < numChannels; ++c)
-        *compressors[c] = followers[c];
+    if constexpr (numChannels == 2)
+        followers.storeInto (*compressors[0], *compressors[1]);
+    else
+        *compressors[0] = followers;
 }
 
 OVALMIST_WIDE_VECTOR_PASS void compressStereo (PeakCompressor& left, PeakCompressor& right, float* leftSamples, float* rightSamples,

@@ -348,11 +348,13 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
     // With a wet-path filter in use, the processor mixes the filtered wet signal with the dry one itself.
     const int wetChannels = juce::jmin (numInputs, 2, buffer.getNumChannels());
     const bool filteredPath = ! bypassed && wetPathFilters.isActive();
+    // On the stereo path the phasers run the wet-path filters themselves, beside their own recursions.
+    const bool phasersFilter = filteredPath && wetChannels == 2 && usesStereoPhasers (buffer);
     if (filteredPath)
-        filterWetPath (buffer, wetChannels);
+        filterWetPath (buffer, wetChannels, ! phasersFilter);
 
     configurePhasers (parameters, readTransport (offsetInBlock), filteredPath);
-    runPhasers (buffer);
+    runPhasers (buffer, phasersFilter ? &wetPathFilters : nullptr);
 
     if (filteredPath)
         mixFilteredPath (buffer, wetChannels, parameters.mix / 100.0f);
@@ -381,14 +383,15 @@ void MiregliderAudioProcessor::meterOutput (const juce::AudioBuffer<float>& buff
 }
 
 // The dry copy is taken after the input trim and before the filters, which act on the wet path only.
-void MiregliderAudioProcessor::filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels)
+void MiregliderAudioProcessor::filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels, bool runFilters)
 {
     if (numChannels <= 0)
         return;
 
     for (int channel = 0; channel < numChannels; ++channel)
         dryBuffer.copyFrom (channel, 0, buffer, channel, 0, buffer.getNumSamples());
-    wetPathFilters.process (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr, buffer.getNumSamples());
+    if (runFilters)
+        wetPathFilters.process (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr, buffer.getNumSamples());
 }
 
 // Linear and unsmoothed; the phasers' own mixers were set fully wet for this slice.
@@ -451,7 +454,12 @@ void MiregliderAudioProcessor::configurePhasers (const BlockParameters& p, const
     phaserRight.setSettings (settings);
 }
 
-void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer)
+bool MiregliderAudioProcessor::usesStereoPhasers (const juce::AudioBuffer<float>& buffer) const
+{
+    return getTotalNumOutputChannels() >= 2 && getTotalNumInputChannels() >= 2 && buffer.getNumChannels() >= 2;
+}
+
+void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer, WetPathFilters* inputFilters)
 {
     const int numInputs = getTotalNumInputChannels();
     const int numOutputs = getTotalNumOutputChannels();
@@ -459,7 +467,8 @@ void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer)
 
     if (numOutputs >= 2 && numInputs >= 2)
     {
-        EnvelopePhaserDsp::processStereo (phaserLeft, phaserRight, buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
+        EnvelopePhaserDsp::processStereo (phaserLeft, phaserRight, buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples,
+                                          inputFilters);
     }
     else if (numInputs > 0)
     {

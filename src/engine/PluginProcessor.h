@@ -94,8 +94,9 @@ private:
     void processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock);
     Transport readTransport (int offsetInBlock) const;
     void configurePhasers (const BlockParameters& parameters, const Transport& transport, bool filteredPath);
-    void runPhasers (juce::AudioBuffer<float>& buffer);
-    void filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels);
+    bool usesStereoPhasers (const juce::AudioBuffer<float>& buffer) const;
+    void runPhasers (juce::AudioBuffer<float>& buffer, WetPathFilters* inputFilters);
+    void filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels, bool runFilters);
     void mixFilteredPath (juce::AudioBuffer<float>& buffer, int numChannels, float mixProportion);
     void meterInput (const juce::AudioBuffer<float>& buffer);
     void meterOutput (const juce::AudioBuffer<float>& buffer);

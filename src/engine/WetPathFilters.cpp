@@ -1,18 +1,6 @@
 #include "WetPathFilters.h"
 
-namespace
-{
-// One step of a second-order section, with the arithmetic of juce::dsp::IIR::Filter::processSample,
-// on one channel (float) or on both in lanes 0 and 1 (FloatLanes).
-template <typename Value>
-inline Value runBiquad (const float* c, Value& s1, Value& s2, Value x) noexcept
-{
-    const Value out = (c[0] * x) + s1;
-    s1 = (c[1] * x) - (c[3] * out) + s2;
-    s2 = (c[2] * x) - (c[4] * out);
-    return out;
-}
-} // namespace
+#include <algorithm>
 
 void WetPathFilters::prepare (double newSampleRate)
 {
@@ -94,4 +82,16 @@ void WetPathFilters::run (float* left, float* right, int numSamples) noexcept
     hpRight = { hp1[1], hp2[1] };
     lpLeft = { lp1[0], lp2[0] };
     lpRight = { lp1[1], lp2[1] };
+}
+
+WetPathFilters::StereoLanes::StereoLanes (const WetPathFilters& filters) noexcept
+    : useHighPass (filters.highPassActive),
+      useLowPass (filters.lowPassActive),
+      hp1 (lanePair (filters.states[0].s1, filters.states[1].s1)),
+      hp2 (lanePair (filters.states[0].s2, filters.states[1].s2)),
+      lp1 (lanePair (filters.states[2].s1, filters.states[3].s1)),
+      lp2 (lanePair (filters.states[2].s2, filters.states[3].s2))
+{
+    std::copy_n (filters.highPassCoefficients->getRawCoefficients(), highPass.size(), highPass.begin());
+    std::copy_n (filters.lowPassCoefficients->getRawCoefficients(), lowPass.size(), lowPass.begin());
 }

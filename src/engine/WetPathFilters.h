@@ -27,6 +27,38 @@ public:
     /** Filters the samples in place; right may be null for a single channel. */
     void process (float* left, float* right, int numSamples) noexcept;
 
+    /** Both channels' filters in lanes 0 and 1, stepped one sample at a time inside another
+        per-sample loop so that their recursions overlap with its own; the same arithmetic as
+        process. storeInto hands the running states back. */
+    class StereoLanes
+    {
+    public:
+        explicit StereoLanes (const WetPathFilters& filters) noexcept;
+
+        FloatLanes process (FloatLanes x) noexcept
+        {
+            // Which filters are in use does not change within a block: these branches are predicted.
+            if (useHighPass)
+                x = runBiquad (highPass.data(), hp1, hp2, x);
+            if (useLowPass)
+                x = runBiquad (lowPass.data(), lp1, lp2, x);
+            return x;
+        }
+
+        void storeInto (WetPathFilters& filters) const noexcept
+        {
+            filters.states = { BiquadState { hp1[0], hp2[0] }, BiquadState { hp1[1], hp2[1] }, BiquadState { lp1[0], lp2[0] },
+                               BiquadState { lp1[1], lp2[1] } };
+        }
+
+    private:
+        // Coefficients copied into this object, which the surrounding loop's stores cannot alias, so
+        // they stay in registers.
+        std::array<float, 5> highPass, lowPass;
+        bool useHighPass, useLowPass;
+        FloatLanes hp1, hp2, lp1, lp2;
+    };
+
     static constexpr float highPassInUseAboveHz = 21.0f;
     static constexpr float lowPassInUseBelowHz = 19900.0f;
 
@@ -35,6 +67,17 @@ public:
     static constexpr float lowPassRetuneHz = 5.0f;
 
 private:
+    // One step of a second-order section, with the arithmetic of juce::dsp::IIR::Filter::processSample,
+    // on one channel (float) or on both in lanes 0 and 1 (FloatLanes).
+    template <typename Value>
+    static Value runBiquad (const float* c, Value& s1, Value& s2, Value x) noexcept
+    {
+        const Value out = (c[0] * x) + s1;
+        s1 = (c[1] * x) - (c[3] * out) + s2;
+        s2 = (c[2] * x) - (c[4] * out);
+        return out;
+    }
+
     template <bool useHighPass, bool useLowPass>
     void run (float* left, float* right, int numSamples) noexcept;
 
