@@ -726,12 +726,13 @@ TEST_F (EditorTest, AboutPanelLinkOpensTheAddressItShowsAndCreditsTheMaker)
 {
     AboutDialog panel;
     panel.setSize (320, 240);
-    juce::URL opened;
-    panel.getWebsiteLabel().openLink = [&opened] (const juce::URL& url) { opened = url; };
+    // The address as text: assigning a URL over an empty one passes null to memcpy inside the framework.
+    juce::String opened;
+    panel.getWebsiteLabel().openLink = [&opened] (const juce::URL& url) { opened = url.toString (false); };
 
     auto& link = panel.getWebsiteLabel();
     link.mouseDown (widgettest::press (link, 5.0f, 5.0f));
-    EXPECT_EQ (opened.toString (false), link.getText());
+    EXPECT_EQ (opened, link.getText());
     EXPECT_TRUE (link.getText().startsWith ("https://"));
     EXPECT_EQ (link.getBounds(), juce::Rectangle<int> (115, 65, 250, 25));
     EXPECT_EQ (panel.getCloseButton().getBounds(), juce::Rectangle<int> (285, 10, 25, 25));
