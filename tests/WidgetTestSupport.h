@@ -86,8 +86,8 @@ inline bool pumpMessagesUntil (const std::function<bool()>& condition)
 {
     // Background work (decoding the window's pictures) is several times slower in the sanitizer
     // builds, which set OVALMIST_GUI_TIME_SCALE.
-    static const double timeScale
-        = juce::jmax (1.0, juce::SystemStats::getEnvironmentVariable ("OVALMIST_GUI_TIME_SCALE", "1").getDoubleValue());
+    static const double timeScale = juce::jmax (
+        1.0, juce::SystemStats::getEnvironmentVariable ("OVALMIST_GUI_TIME_SCALE", "1").getDoubleValue());
     for (int waited = 0; waited < 5000 * timeScale && ! condition(); waited += 10)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
 
