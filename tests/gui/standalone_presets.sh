@@ -28,12 +28,9 @@ mkdir -p "$trash"
 
 fail() { echo "FAIL: $*" >&2; [[ -f "$home/app.log" ]] && tail -5 "$home/app.log" >&2; exit 1; }
 
-# The pauses suit the normal build; OVALMIST_GUI_TIME_SCALE stretches them for slower builds.
-nap() { sleep "$(awk -v s="$1" -v f="${OVALMIST_GUI_TIME_SCALE:-1}" 'BEGIN { print s * f }')"; }
-
 wait_for() { # seconds, then a test command
     local tries=$(( $1 * 10 )); shift
-    for (( i = 0; i < tries; ++i )); do "$@" && return 0; nap 0.1; done
+    for (( i = 0; i < tries; ++i )); do "$@" && return 0; sleep 0.1; done
     return 1
 }
 
@@ -43,7 +40,7 @@ start_app() {
     pid=$!
     wait_for 20 bash -c "xdotool search --name '^Ovalmist\$' >/dev/null 2>&1" || fail "the window did not open"
     window=$(xdotool search --name '^Ovalmist$' | head -1)
-    nap 1.5 # the first paint
+    sleep 1.5 # the first paint
     eval "$(xdotool getwindowgeometry --shell "$window")"
     # The editor sits below the framework's title bar (26) and input-muted notice (30), inside a 4-pixel border.
     ex=$(( X + 4 )); ey=$(( Y + 60 )); ew=$(( WIDTH - 8 ))
@@ -58,7 +55,7 @@ stop_app() {
 canvas_x() { echo $(( ex + $1 * ew / 1888 )); }
 canvas_y() { echo $(( ey + $1 * ew / 1888 )); }
 
-click_canvas() { xdotool mousemove "$(canvas_x "$1")" "$(canvas_y "$2")" click 1; nap 0.4; }
+click_canvas() { xdotool mousemove "$(canvas_x "$1")" "$(canvas_y "$2")" click 1; sleep 0.4; }
 
 # The six text buttons' centres on the canvas.
 prev_button=(1193 60); next_button=(1273 60); save_button=(1353 60); delete_button=(1433 60)
@@ -66,10 +63,10 @@ a_button=(1533 60); b_button=(1613 60)
 
 save_as() { # name; answers a save dialog with the keyboard
     click_canvas "${save_button[@]}"
-    nap 0.6
+    sleep 0.6
     xdotool type --delay 40 "$1"
     xdotool key Return
-    nap 0.8
+    sleep 0.8
 }
 
 # Drags a knob (its centre on the canvas) by a number of screen pixels upwards (negative: downwards).
@@ -77,9 +74,9 @@ turn_knob() {
     local x y
     x=$(canvas_x "$1"); y=$(canvas_y "$2")
     xdotool mousemove "$x" "$y" mousedown 1
-    for (( step = 1; step <= 10; ++step )); do xdotool mousemove "$x" $(( y - step * $3 / 10 )); nap 0.02; done
+    for (( step = 1; step <= 10; ++step )); do xdotool mousemove "$x" $(( y - step * $3 / 10 )); sleep 0.02; done
     xdotool mouseup 1
-    nap 0.3
+    sleep 0.3
 }
 mix_knob=(946 656); glaze_knob=(1379 285)
 
@@ -96,19 +93,19 @@ save_as "Lead One"
 [[ -f "$presets/Lead One.ovp" ]] || fail "\"+\" then a typed name and Return did not write Lead One.ovp"
 old=$(md5sum < "$presets/Lead One.ovp")
 turn_knob "${mix_knob[@]}" -120 # MIX starts at its top
-click_canvas "${save_button[@]}"; nap 0.6
-xdotool type --delay 40 "Lead One"; xdotool key Return; nap 0.8
+click_canvas "${save_button[@]}"; sleep 0.6
+xdotool type --delay 40 "Lead One"; xdotool key Return; sleep 0.8
 # The overwrite question (380 x 230) is centred on the window; CANCEL's centre is at (110, 192) in it.
-xdotool mousemove $(( wx + ww / 2 - 190 + 110 )) $(( wy + wh / 2 - 115 + 192 )) click 1; nap 0.6
+xdotool mousemove $(( wx + ww / 2 - 190 + 110 )) $(( wy + wh / 2 - 115 + 192 )) click 1; sleep 0.6
 [[ "$(md5sum < "$presets/Lead One.ovp")" == "$old" ]] || fail "CANCEL on the overwrite question changed the file"
-click_canvas "${save_button[@]}"; nap 0.6
-xdotool type --delay 40 "Lead One"; xdotool key Return; nap 0.8
-xdotool key Return; nap 0.6
+click_canvas "${save_button[@]}"; sleep 0.6
+xdotool type --delay 40 "Lead One"; xdotool key Return; sleep 0.8
+xdotool key Return; sleep 0.6
 [[ "$(md5sum < "$presets/Lead One.ovp")" != "$old" ]] || fail "REPLACE did not write the new state"
 
 # A bad name writes nothing anywhere and leaves the dialog open; Escape ends it.
 save_as "../Escaped"
-xdotool key Escape; nap 0.5
+xdotool key Escape; sleep 0.5
 [[ -z "$(find "$home" -name 'Escaped*')" ]] || fail "a name with \"../\" was written"
 
 # Stepping: the list is Pads/Pad A, Pads/Pad B, Lead One (folders first).
