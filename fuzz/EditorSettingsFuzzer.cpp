@@ -10,6 +10,8 @@
 #include "editor/PluginEditor.h"
 #include "engine/Utf8Text.h"
 
+#include <cstring>
+
 namespace
 {
 constexpr int defaultWidth = 944;
@@ -42,9 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     if (! isSafeXmlText (data, size) && width != defaultWidth)
         ovalmist::fuzz::fail ("a file the reader must refuse gave a window width");
 
-    // The reader only reads.
+    // The reader only reads. (Compared by hand: the framework's comparison of two empty blocks
+    // passes null to memcmp.)
     juce::MemoryBlock after;
-    if (! options.getDefaultFile().loadFileAsData (after) || after != juce::MemoryBlock (data, size))
+    if (! options.getDefaultFile().loadFileAsData (after) || after.getSize() != size
+        || (size > 0 && std::memcmp (after.getData(), data, size) != 0))
         ovalmist::fuzz::fail ("reading the settings changed the file");
     return 0;
 }
