@@ -154,6 +154,10 @@ TEST_F (EditorTest, DamagedSettingsFallBackToDefaults)
         { "not UTF-8", [this] { writeSettingsBytes ("<PROPERTIES><VALUE name=\"sizeRatio\" val=\"0.8\xff\xfe\"/></PROPERTIES>"); }, 944 },
         { "processing instruction inside",
           [this] { writeSettingsBytes ("<PROPERTIES><?x y?><VALUE name=\"sizeRatio\" val=\"0.8\"/></PROPERTIES>"); }, 944 },
+        // The framework's settings reader would write a null pointer as text turning these back into a value.
+        { "elements inside a value",
+          [this] { writeSettingsBytes ("<PROPERTIES><VALUE name=\"sizeRatio\" val=\"0.8\"><a>text<b><c/></b></a></VALUE></PROPERTIES>"); },
+          944 },
         { "settings path is a folder", [this] { ASSERT_TRUE (settingsFile().createDirectory().wasOk()); }, 944 },
     };
 
