@@ -1,32 +1,28 @@
-// Arbitrary bytes as the editor's settings file, read as the editor reads it when the window opens:
-// a framework properties file stored as XML, keys "sizeRatio" and "tooltipsEnabled".
-// The editor's own reader belongs here once it exists. Until then this target reads the file with
-// the editor's storage options and applies what any reader must: a stored scale that is not a
-// finite number inside the window's limits falls back to the default before any integer
-// conversion, and only the scale of a real window size is written back (the framework's
-// conversion of a NaN or huge double to text is undefined behaviour). A file that is not clean
-// UTF-8, or holds a processing instruction after the declaration, is not handed to the framework
-// at all (its XML parser runs past the end of such text or loops): it counts as no settings and
-// is replaced on the next save.
+// Arbitrary bytes as the window's settings file (a framework properties file stored as XML, keys
+// "sizeRatio" and "tooltipsEnabled"), read by the window's own reader with the window's storage
+// options, pointed at the scratch folder. Whatever the file holds, the stored width is one the
+// window's limits allow; a file that is not clean UTF-8, or holds a processing instruction inside
+// the document, is never handed to the framework's parser (it runs past the end of such text or
+// loops) and counts as no settings.
 
 #include "FuzzSupport.h"
 
+#include "editor/PluginEditor.h"
 #include "engine/Utf8Text.h"
 
-#include <cmath>
+#include <cstring>
 
 namespace
 {
-juce::PropertiesFile::Options editorStorageOptions()
+constexpr int defaultWidth = 944;
+constexpr int minimumWidth = 472;
+constexpr int maximumWidth = 1888;
+
+juce::PropertiesFile::Options scratchSettingsOptions()
 {
-    juce::PropertiesFile::Options options;
-    options.applicationName = "OvalMist";
-    options.filenameSuffix = "settings";
-    options.osxLibrarySubFolder = "Application Support";
-    options.commonToAllUsers = true;
-    options.ignoreCaseOfKeyNames = false;
-    options.millisecondsBeforeSaving = 3000;
-    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    auto options = MiregliderAudioProcessorEditor::defaultSettingsOptions();
+    // An absolute folder name stands for both the shared and the user's folder.
+    options.folderName = ovalmist::fuzz::scratchHome().getFullPathName();
     return options;
 }
 } // namespace
@@ -39,34 +35,20 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    const auto file = ovalmist::fuzz::scratchHome().getChildFile ("OvalMist.settings");
-    ovalmist::fuzz::writeBytes (file, data, size);
-    if (! isSafeXmlText (data, size))
-        file.deleteFile();
+    const auto options = scratchSettingsOptions();
+    ovalmist::fuzz::writeBytes (options.getDefaultFile(), data, size);
 
-    double writtenRatio = 0.5;
-    bool tooltips = true;
-    {
-        juce::PropertiesFile settings (file, editorStorageOptions());
-        const double stored = settings.getDoubleValue ("sizeRatio", 0.5);
-        tooltips = settings.getBoolValue ("tooltipsEnabled", true);
+    const int width = MiregliderAudioProcessorEditor::storedWindowWidth (options);
+    if (width < minimumWidth || width > maximumWidth)
+        ovalmist::fuzz::fail ("the stored window width left the window's limits");
+    if (! isSafeXmlText (data, size) && width != defaultWidth)
+        ovalmist::fuzz::fail ("a file the reader must refuse gave a window width");
 
-        // Window widths 472 .. 1888 on the 1888-wide canvas.
-        const double ratio = std::isfinite (stored) && stored >= 0.25 && stored <= 1.0 ? stored : 0.5;
-        const int width = (int) (1888.0 * ratio);
-        if (width < 472 || width > 1888)
-            ovalmist::fuzz::fail ("the window width left its limits");
-
-        writtenRatio = width / 1888.0;
-        settings.setValue ("sizeRatio", writtenRatio);
-        settings.setValue ("tooltipsEnabled", tooltips);
-        if (! settings.saveIfNeeded())
-            ovalmist::fuzz::fail ("the settings file could not be written back");
-    }
-
-    // What was written reads back the same.
-    juce::PropertiesFile reread (file, editorStorageOptions());
-    if (reread.getDoubleValue ("sizeRatio", 0.0) != writtenRatio || reread.getBoolValue ("tooltipsEnabled", ! tooltips) != tooltips)
-        ovalmist::fuzz::fail ("the settings did not survive a write and a read");
+    // The reader only reads. (Compared by hand: the framework's comparison of two empty blocks
+    // passes null to memcmp.)
+    juce::MemoryBlock after;
+    if (! options.getDefaultFile().loadFileAsData (after) || after.getSize() != size
+        || (size > 0 && std::memcmp (after.getData(), data, size) != 0))
+        ovalmist::fuzz::fail ("reading the settings changed the file");
     return 0;
 }

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// libFuzzer's entry points, which every target defines.
+extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv);
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size);
+
 namespace ovalmist::fuzz
 {
 /** What a host gives the plug-in (a message manager), with HOME pointed at a scratch folder so no

@@ -6,6 +6,7 @@
 #include "ParameterCatalogue.h"
 #include "RenderOptionParser.h"
 #include "engine/PluginProcessor.h"
+#include "engine/Utf8Text.h"
 
 namespace
 {
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
         if (p == end || *p == '\0')
         {
             // main refuses arguments that are not valid UTF-8 before parsing.
-            if (! juce::CharPointer_UTF8::isValidString (start, (int) (p - start)))
+            if (! isCleanUtf8Text (start, (std::size_t) (p - start)))
                 return 0;
             arguments.add (juce::String::fromUTF8 (start, (int) (p - start)));
             start = p + 1;

@@ -33,8 +33,10 @@ inline void noteAllocation() noexcept
 namespace
 {
 void onSanitizerAllocation (const volatile void*, std::size_t) { noteAllocation(); }
+void onSanitizerRelease (const volatile void*) {}
 
-[[maybe_unused]] const int hookInstalled = __sanitizer_install_malloc_and_free_hooks (onSanitizerAllocation, nullptr);
+// The runtime refuses a malloc hook without a free hook.
+[[maybe_unused]] const int hookInstalled = __sanitizer_install_malloc_and_free_hooks (onSanitizerAllocation, onSanitizerRelease);
 } // namespace
 #else
 // glibc's own entry points; the replacements below forward to them. Replacing malloc itself also

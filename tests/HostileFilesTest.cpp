@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ProcessorTestSupport.h"
+#include "engine/Utf8Text.h"
 #include "presets/StateBlockFile.h"
 
 using namespace ovalmist::test;
@@ -94,4 +95,26 @@ TEST_F (HostileFilesTest, AFavoritesFileWithInvalidUtf8IsIgnored)
     ASSERT_TRUE (root.getChildFile ("Favorites.txt").replaceWithText ("Good.ovp\nCaf\xc3\xa9.ovp\n"));
     FavoritesManager valid (root);
     EXPECT_EQ (valid.entries.size(), 2);
+}
+
+// The framework's own check passes overlong forms, after which its strings write past their end.
+TEST (CleanUtf8Text, AcceptsWellFormedTextOnly)
+{
+    const struct
+    {
+        const char* bytes;
+        bool clean;
+    } cases[] {
+        { "plain ASCII", true },
+        { "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb5", true },
+        { "\xc1\xad", false },         // overlong two-byte form
+        { "\xe0\x80\xaf", false },     // overlong three-byte form
+        { "\xed\xa0\x80", false },     // surrogate
+        { "\xf4\x90\x80\x80", false }, // past U+10FFFF
+        { "\xe2\x82", false },         // cut short
+        { "\xbf", false },             // continuation without a lead
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (isCleanUtf8Text (c.bytes, std::strlen (c.bytes)), c.clean) << c.bytes;
+    EXPECT_FALSE (isCleanUtf8Text ("a\0b", 3));
 }

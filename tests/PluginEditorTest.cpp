@@ -154,6 +154,10 @@ TEST_F (EditorTest, DamagedSettingsFallBackToDefaults)
         { "not UTF-8", [this] { writeSettingsBytes ("<PROPERTIES><VALUE name=\"sizeRatio\" val=\"0.8\xff\xfe\"/></PROPERTIES>"); }, 944 },
         { "processing instruction inside",
           [this] { writeSettingsBytes ("<PROPERTIES><?x y?><VALUE name=\"sizeRatio\" val=\"0.8\"/></PROPERTIES>"); }, 944 },
+        // The framework's settings reader would write a null pointer as text turning these back into a value.
+        { "elements inside a value",
+          [this] { writeSettingsBytes ("<PROPERTIES><VALUE name=\"sizeRatio\" val=\"0.8\"><a>text<b><c/></b></a></VALUE></PROPERTIES>"); },
+          944 },
         { "settings path is a folder", [this] { ASSERT_TRUE (settingsFile().createDirectory().wasOk()); }, 944 },
     };
 
@@ -726,12 +730,13 @@ TEST_F (EditorTest, AboutPanelLinkOpensTheAddressItShowsAndCreditsTheMaker)
 {
     AboutDialog panel;
     panel.setSize (320, 240);
-    juce::URL opened;
-    panel.getWebsiteLabel().openLink = [&opened] (const juce::URL& url) { opened = url; };
+    // The address as text: assigning a URL over an empty one passes null to memcpy inside the framework.
+    juce::String opened;
+    panel.getWebsiteLabel().openLink = [&opened] (const juce::URL& url) { opened = url.toString (false); };
 
     auto& link = panel.getWebsiteLabel();
     link.mouseDown (widgettest::press (link, 5.0f, 5.0f));
-    EXPECT_EQ (opened.toString (false), link.getText());
+    EXPECT_EQ (opened, link.getText());
     EXPECT_TRUE (link.getText().startsWith ("https://"));
     EXPECT_EQ (link.getBounds(), juce::Rectangle<int> (115, 65, 250, 25));
     EXPECT_EQ (panel.getCloseButton().getBounds(), juce::Rectangle<int> (285, 10, 25, 25));

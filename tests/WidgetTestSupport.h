@@ -80,10 +80,15 @@ inline void ignoreXErrors()
             setHandler ([] (void*, void*) { return 0; });
 }
 
-/** Runs the message loop until `condition` holds, for at most five seconds; returns the condition. */
+/** Runs the message loop until `condition` holds, for at most five seconds (times OVALMIST_GUI_TIME_SCALE);
+    returns the condition. */
 inline bool pumpMessagesUntil (const std::function<bool()>& condition)
 {
-    for (int waited = 0; waited < 5000 && ! condition(); waited += 10)
+    // Background work (decoding the window's pictures) is several times slower in the sanitizer
+    // builds, which set OVALMIST_GUI_TIME_SCALE.
+    static const double timeScale = juce::jmax (
+        1.0, juce::SystemStats::getEnvironmentVariable ("OVALMIST_GUI_TIME_SCALE", "1").getDoubleValue());
+    for (int waited = 0; waited < 5000 * timeScale && ! condition(); waited += 10)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
 
     return condition();

@@ -133,10 +133,20 @@ namespace
 {
 // The framework's XML reader can loop forever, or read past the end, on bytes that are not clean
 // UTF-8 or that hold a processing instruction inside the document; such a file is never parsed.
+// Its settings reader turns elements inside a value back into text and crashes on some of them (a
+// text node followed by an element with children); this file never holds any.
 bool isReadableSettingsFile (const juce::File& file)
 {
     juce::MemoryBlock bytes;
-    return file.loadFileAsData (bytes) && isSafeXmlText (bytes.getData(), bytes.getSize());
+    if (! file.loadFileAsData (bytes) || ! isSafeXmlText (bytes.getData(), bytes.getSize()))
+        return false;
+
+    if (auto xml = juce::parseXML (bytes.toString()))
+        for (auto* value : xml->getChildIterator())
+            if (value->getNumChildElements() > 0)
+                return false;
+
+    return true;
 }
 
 // A damaged settings file is moved aside, so the window opens with the defaults and writes a sound file.

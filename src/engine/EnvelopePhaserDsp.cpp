@@ -79,7 +79,9 @@ inline float sinTwoPi (float q)
 // Odd Taylor series below 0.5, 1 - 2 / (e^2|z| + 1) above; beyond |z| = 10 the result rounds to 1.
 inline float tanhPoly (float z)
 {
-    const float magnitude = std::min (std::abs (z), 10.0f);
+    // NaN (input that overflowed) must not reach exp2's integer conversion; it still comes out
+    // as NaN below, for the slice guard to see.
+    const float magnitude = std::abs (z) < 10.0f ? std::abs (z) : 10.0f;
     const float z2 = z * z;
     float p = 6404582.0f / 10854718875.0f;
     p = p * z2 - 929569.0f / 638512875.0f;
@@ -92,17 +94,19 @@ inline float tanhPoly (float z)
     const float nearZero = z + z * z2 * p;
     const float e = ovalmist::polynomial::exp2 (2.8853900817779268f * magnitude); // e^(2|z|) = 2^(2|z| / ln 2)
     const float away = std::copysign (1.0f - 2.0f / (e + 1.0f), z);
-    return magnitude < 0.5f ? nearZero : away;
+    return magnitude < 0.5f ? nearZero : std::isnan (z) ? z : away;
 }
 
-// Round half away from zero, as std::round, for |v| < 2^31, without a library call.
+// Round half away from zero, as std::round, without a library call. From 2^31 on floats are whole
+// already; those, infinity and NaN (which goes on for the slice guard to see) skip the conversion.
 inline float roundHalfAway (float v)
 {
-    const float t = (float) (int) v;
+    const bool convertible = std::abs (v) < 2147483520.0f;
+    const float t = (float) (int) (convertible ? v : 0.0f);
     const float d = v - t;
     const float up = d >= 0.5f ? 1.0f : 0.0f;
     const float down = d <= -0.5f ? 1.0f : 0.0f;
-    return (t + up) - down;
+    return convertible ? (t + up) - down : v;
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "RenderCommand.h"
+#include "engine/Utf8Text.h"
 
 int main (int argc, char* argv[])
 {
@@ -15,8 +16,8 @@ int main (int argc, char* argv[])
     juce::StringArray arguments;
     for (int i = 1; i < argc; ++i)
     {
-        // The framework's string functions read past the end of invalid UTF-8.
-        if (! juce::CharPointer_UTF8::isValidString (argv[i], (int) std::strlen (argv[i])))
+        // The framework's string functions read and write past the end of malformed UTF-8.
+        if (! isCleanUtf8Text (argv[i], std::strlen (argv[i])))
         {
             std::fprintf (stderr, "ovalmist-render: error: argument %d is not valid UTF-8\n", i);
             return RenderCommand::exitUserError;
