@@ -117,6 +117,33 @@ TEST_F (EditorTest, OpensAtTheStoredRatioAndStoresTheWidthAfterAResize)
     EXPECT_EQ (reopened.getHeight(), 645);
 }
 
+TEST_F (EditorTest, EveryWidthReopensAtTheSameWidth)
+{
+    // 947 / 1888 * 1888 comes out a hair below 947 in doubles.
+    auto& e = openEditor();
+    e.setSize (947, 518);
+    ASSERT_EQ (e.getWidth(), 947);
+    closeEditor();
+    EXPECT_EQ (openEditor().getWidth(), 947);
+    closeEditor();
+
+    std::vector<int> shrunk;
+
+    for (int width = 472; width <= 1888; ++width)
+    {
+        {
+            juce::PropertiesFile stored (settingsOptions()); // written as the window writes it
+            stored.setValue ("sizeRatio", (double) width / 1888.0);
+            ASSERT_TRUE (stored.saveIfNeeded());
+        }
+
+        if (Editor::storedWindowWidth (settingsOptions()) != width)
+            shrunk.push_back (width);
+    }
+
+    EXPECT_TRUE (shrunk.empty()) << shrunk.size() << " widths reopen narrower, the first " << shrunk.front();
+}
+
 TEST_F (EditorTest, HostResizesStayWithinTheLimitsAtTheFixedAspectRatio)
 {
     auto& e = openEditor();

@@ -127,6 +127,10 @@ double usableSizeRatio (double ratio)
 
     return juce::jlimit ((double) layout::minimumWidth / layout::canvasWidth, 1.0, ratio);
 }
+
+/** The stored ratio is width / canvas width; for some widths that product lands a hair below the
+    whole number, and cutting it off would shrink the window by a pixel at every reopening. */
+int scaledCanvasLength (int canvasLength, double ratio) { return (int) (canvasLength * ratio + 1.0e-6); }
 } // namespace
 
 namespace
@@ -186,7 +190,7 @@ int MiregliderAudioProcessorEditor::storedWindowWidth (const juce::PropertiesFil
         }
     }
 
-    return (int) (layout::canvasWidth * usableSizeRatio (ratio));
+    return scaledCanvasLength (layout::canvasWidth, usableSizeRatio (ratio));
 }
 
 void MiregliderAudioProcessorEditor::prepareForOpening (juce::AudioProcessor::WrapperType wrapperType,
@@ -224,8 +228,8 @@ MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioP
         return usableSizeRatio (ratio);
     }();
 
-    const auto initialWidth = (int) (layout::canvasWidth * storedRatio);
-    const auto initialHeight = (int) (layout::canvasHeight * storedRatio);
+    const auto initialWidth = scaledCanvasLength (layout::canvasWidth, storedRatio);
+    const auto initialHeight = scaledCanvasLength (layout::canvasHeight, storedRatio);
     useArtwork (EditorArtwork::forWindowWidth (initialWidth));
 
     setupKnobs();
