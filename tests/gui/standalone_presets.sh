@@ -11,44 +11,17 @@ if [[ -z "${OVALMIST_OWN_DISPLAY:-}" ]]; then
 fi
 
 app=$1
-home=$(mktemp -d)
-pid=
-cleanup() {
-    if [[ -n "$pid" ]]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME=$home
+source "$(dirname "$0")/standalone_app.sh"
 presets="$home/.config/Application Support/Saltmeadow/Presets/Ovalmist"
 trash="$home/.local/share/Trash/files"
 mkdir -p "$trash"
 
-fail() { echo "FAIL: $*" >&2; [[ -f "$home/app.log" ]] && tail -5 "$home/app.log" >&2; exit 1; }
-
-wait_for() { # seconds, then a test command
-    local tries=$(( $1 * 10 )); shift
-    for (( i = 0; i < tries; ++i )); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-
-window=
 start_app() {
-    "$app" >"$home/app.log" 2>&1 &
-    pid=$!
-    wait_for 20 bash -c "xdotool search --name '^Ovalmist\$' >/dev/null 2>&1" || fail "the window did not open"
-    window=$(xdotool search --name '^Ovalmist$' | head -1)
-    sleep 1.5 # the first paint
+    launch_app
     eval "$(xdotool getwindowgeometry --shell "$window")"
     # The editor sits below the framework's title bar (26) and input-muted notice (30), inside a 4-pixel border.
     ex=$(( X + 4 )); ey=$(( Y + 60 )); ew=$(( WIDTH - 8 ))
     wx=$X; wy=$Y; ww=$WIDTH; wh=$HEIGHT
-}
-
-stop_app() {
-    kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
 }
 
 # A point of the 1888 x 1032 canvas, on screen.

@@ -34,17 +34,7 @@ if [[ $(id -u) -ne 0 && -e /var/.OvalMist/OvalMist.settings ]]; then
     exit 77
 fi
 
-home=$(mktemp -d)
-pid=
-cleanup() {
-    if [[ -n "$pid" ]]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME=$home
+source "$(dirname "$0")/standalone_app.sh"
 
 if [[ $(id -u) -eq 0 ]]; then
     settings=/var/.OvalMist/OvalMist.settings
@@ -52,37 +42,16 @@ else
     settings=$home/.OvalMist/OvalMist.settings
 fi
 
-fail() { echo "FAIL: $*" >&2; [[ -f "$home/app.log" ]] && tail -5 "$home/app.log" >&2; exit 1; }
-
-wait_for() { # seconds, then a test command
-    local tries=$(( $1 * 10 )); shift
-    for (( i = 0; i < tries; ++i )); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-
 # The editor's size: the window less the framework's title bar (26), input-muted notice (30) and
 # 4-pixel border.
-window=
 editor_size() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     echo "$(( WIDTH - 8 )) x $(( HEIGHT - 64 ))"
 }
 
-start_app() {
-    "$app" >"$home/app.log" 2>&1 &
-    pid=$!
-    wait_for 20 bash -c "xdotool search --onlyvisible --name '^Ovalmist\$' >/dev/null 2>&1" || fail "the window did not open"
-    window=$(xdotool search --onlyvisible --name '^Ovalmist$' | head -1)
-    sleep 1.5 # the first layout and paint
-}
-
-stop_app() {
-    kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
-}
-
 stored_ratio() { grep -o 'name="sizeRatio" val="[^"]*"' "$settings" | sed 's/.*val="//; s/"//'; }
 
-start_app
+launch_app
 [[ "$(editor_size)" == "944 x 516" ]] || fail "the first start opened the editor at $(editor_size), not 944 x 516"
 
 # The width follows the height at the fixed aspect ratio; whatever size comes out is stored.
@@ -97,7 +66,7 @@ awk -v r="$(stored_ratio)" -v w="$width" 'BEGIN { exit ! (r != "" && (r * 1888 -
     || fail "stored sizeRatio \"$(stored_ratio)\" is not $width / 1888"
 stop_app
 
-start_app
+launch_app
 [[ "$(editor_size)" == "$resized" ]] || fail "the second start opened the editor at $(editor_size), not the stored $resized"
 stop_app
 
