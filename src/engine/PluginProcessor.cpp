@@ -465,7 +465,7 @@ void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer, Wet
     const int numOutputs = getTotalNumOutputChannels();
     const int numSamples = buffer.getNumSamples();
 
-    if (numOutputs >= 2 && numInputs >= 2)
+    if (usesStereoPhasers (buffer))
     {
         EnvelopePhaserDsp::processStereo (phaserLeft, phaserRight, buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples,
                                           inputFilters);
