@@ -34,6 +34,12 @@ void initialiseHost()
 
 juce::File scratchHome() { return home(); }
 
+MiregliderAudioProcessor& processor()
+{
+    static auto* instance = new MiregliderAudioProcessor();
+    return *instance;
+}
+
 void writeBytes (const juce::File& file, const std::uint8_t* data, std::size_t size)
 {
     file.getParentDirectory().createDirectory();

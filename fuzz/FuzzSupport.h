@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include "engine/PluginProcessor.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -18,6 +20,10 @@ void initialiseHost();
 
 /** The scratch folder that stands in for HOME; removed when the process exits. */
 juce::File scratchHome();
+
+/** One plug-in instance for the whole run (made on the first call, after initialiseHost), so that
+    every input meets the state the earlier ones left, as in a long session. */
+MiregliderAudioProcessor& processor();
 
 /** Replaces the file's content with the bytes, creating its folder when needed. */
 void writeBytes (const juce::File& file, const std::uint8_t* data, std::size_t size);

@@ -12,22 +12,14 @@ namespace
 {
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 256;
-
-MiregliderAudioProcessor& processor()
-{
-    static auto* instance = []
-    {
-        auto* processor = new MiregliderAudioProcessor();
-        processor->prepareToPlay (sampleRate, blockSize);
-        return processor;
-    }();
-    return *instance;
-}
 } // namespace
+
+using ovalmist::fuzz::processor;
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     ovalmist::fuzz::initialiseHost();
+    processor().prepareToPlay (sampleRate, blockSize);
     return 0;
 }
 

@@ -6,29 +6,16 @@
 
 #include <cmath>
 
-namespace
-{
-MiregliderAudioProcessor& processor()
-{
-    static auto* instance = []
-    {
-        auto* processor = new MiregliderAudioProcessor();
-        processor->prepareToPlay (44100.0, 64);
-        return processor;
-    }();
-    return *instance;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     ovalmist::fuzz::initialiseHost();
+    ovalmist::fuzz::processor().prepareToPlay (44100.0, 64);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    auto& plugin = processor();
+    auto& plugin = ovalmist::fuzz::processor();
     ovalmist::fuzz::writeBytes (MiregliderAudioProcessor::getMidiMappingsFile(), data, size);
     plugin.loadMidiMappingsFromFile();
 

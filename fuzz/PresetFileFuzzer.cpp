@@ -7,14 +7,7 @@
 
 #include <cmath>
 
-namespace
-{
-MiregliderAudioProcessor& processor()
-{
-    static auto* instance = new MiregliderAudioProcessor();
-    return *instance;
-}
-} // namespace
+using ovalmist::fuzz::processor;
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {

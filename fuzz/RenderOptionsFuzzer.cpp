@@ -8,14 +8,7 @@
 #include "engine/PluginProcessor.h"
 #include "engine/Utf8Text.h"
 
-namespace
-{
-MiregliderAudioProcessor& processor()
-{
-    static auto* instance = new MiregliderAudioProcessor();
-    return *instance;
-}
-} // namespace
+using ovalmist::fuzz::processor;
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {

@@ -7,14 +7,10 @@
 #include <climits>
 #include <cmath>
 
+using ovalmist::fuzz::processor;
+
 namespace
 {
-MiregliderAudioProcessor& processor()
-{
-    static auto* instance = new MiregliderAudioProcessor();
-    return *instance;
-}
-
 // Whatever the block held, every parameter keeps a value inside its range.
 void checkParameters()
 {
