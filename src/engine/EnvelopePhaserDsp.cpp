@@ -763,48 +763,47 @@ inline void store (ChannelValue<numChannels> value, const std::array<float*, num
 inline float laneOf (float value, size_t) noexcept { return value; }
 inline float laneOf (FloatLanes value, size_t lane) noexcept { return value[lane]; }
 
-// The DIRT compressor's gains are worked out for groups of samples that fill the four lanes: two
-// samples of two channels ([0L, 0R, 1L, 1R]) or four of one.
+// The DIRT compressor's gains are worked out for groups of samples that fill eight lanes: four
+// samples of two channels ([0L, 0R, 1L, 1R, ...]) or eight of one. The square roots and the division
+// of eight lanes take the divider no longer than those of four.
 template <size_t numChannels>
-constexpr int groupSize = 4 / (int) numChannels;
+constexpr int groupSize = 8 / (int) numChannels;
 
 template <size_t numChannels>
 using Group = std::array<ChannelValue<numChannels>, (size_t) groupSize<numChannels>>;
 
 template <size_t numChannels>
-inline FloatLanes packGroup (const Group<numChannels>& values) noexcept
+inline EightLanes packGroup (const Group<numChannels>& values) noexcept
 {
     if constexpr (numChannels == 1)
-        return FloatLanes { values[0], values[1], values[2], values[3] };
+        return EightLanes { values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7] };
     else
-        return lowerHalves (values[0], values[1]);
+        return __builtin_shufflevector (lowerHalves (values[0], values[1]), lowerHalves (values[2], values[3]), 0, 1, 2, 3, 4, 5, 6, 7);
 }
 
 // Sample j of a group for the level meters: its clean values, then its compressed ones.
 template <size_t numChannels, int j>
-inline FloatLanes meterInput (FloatLanes clean, FloatLanes compressed) noexcept
+inline FloatLanes meterInput (EightLanes clean, EightLanes compressed) noexcept
 {
     if constexpr (numChannels == 1)
         return lanePair (clean[j], compressed[j]);
-    else if constexpr (j == 0)
-        return lowerHalves (clean, compressed);
     else
-        return __builtin_shufflevector (clean, compressed, 2, 3, 6, 7);
+        return __builtin_shufflevector (clean, compressed, 2 * j, 2 * j + 1, 8 + 2 * j, 9 + 2 * j);
 }
 
 template <size_t numChannels>
-inline void storeGroup (FloatLanes values, const std::array<float*, numChannels>& samples, int i) noexcept
+inline void storeGroup (EightLanes values, const std::array<float*, numChannels>& samples, int i) noexcept
 {
     // One store, or one shuffle and a half-register store per channel, instead of one per value.
     if constexpr (numChannels == 1)
     {
-        storeFour (samples[0] + i, values);
+        __builtin_memcpy (samples[0] + i, &values, sizeof (values));
     }
     else
     {
-        const FloatLanes byChannel = __builtin_shufflevector (values, values, 0, 2, 1, 3);
-        __builtin_memcpy (samples[0] + i, &byChannel, 2 * sizeof (float));
-        __builtin_memcpy (samples[1] + i, reinterpret_cast<const float*> (&byChannel) + 2, 2 * sizeof (float));
+        const EightLanes byChannel = __builtin_shufflevector (values, values, 0, 2, 4, 6, 1, 3, 5, 7);
+        __builtin_memcpy (samples[0] + i, &byChannel, 4 * sizeof (float));
+        __builtin_memcpy (samples[1] + i, reinterpret_cast<const float*> (&byChannel) + 4, 4 * sizeof (float));
     }
 }
 } // namespace
@@ -812,7 +811,7 @@ inline void storeGroup (FloatLanes values, const std::array<float*, numChannels>
 // The serial part: four all-pass stages, the feedback high-pass, the DIRT compressor and the two
 // level meters share one loop so their recursions overlap.
 // Inlined into each build of the two callers below, so every build compiles it for its own instruction set.
-template <size_t numChannels, bool withDirt, bool filterInputs>
+template <size_t numChannels, bool withDirt, EnvelopePhaserDsp::InputFilters inputFilterSet>
 __attribute__ ((always_inline)) inline void
 EnvelopePhaserDsp::runSerialLoop (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
                                   const Outputs<numChannels>& outputs, int numSamples, [[maybe_unused]] WetPathFilters* inputFilters)
@@ -871,10 +870,12 @@ EnvelopePhaserDsp::runSerialLoop (const Instances<numChannels>& dsps, const Inpu
     FloatLanes levelSums {};
 
     // Two channels' input filters; in the other cases an unused placeholder.
-    auto inputLanes = [inputFilters]
+    constexpr bool filterInputs = inputFilterSet != InputFilters::none;
+    auto inputLanes = [&]
     {
         if constexpr (filterInputs)
-            return WetPathFilters::StereoLanes (*inputFilters);
+            return WetPathFilters::StereoLanes<inputFilterSet != InputFilters::lowPass, inputFilterSet != InputFilters::highPass> (
+                *inputFilters, inputs[0], inputs[numChannels - 1], numSamples);
         else
             return 0;
     }();
@@ -892,9 +893,11 @@ EnvelopePhaserDsp::runSerialLoop (const Instances<numChannels>& dsps, const Inpu
         const Value r2 = (a2b * s0 + ab * s1) + b * s2;
         const Value r3 = (a3b * s0 + a2b * s1) + (ab * s2 + b * s3);
 
-        Value input = load<numChannels> (inputs, i);
+        Value input;
         if constexpr (filterInputs)
-            input = inputLanes.process (input);
+            input = inputLanes.next (i);
+        else
+            input = load<numChannels> (inputs, i);
         const Value u = input - feedback;
         const Value y3 = (a3 * a) * u + r3;
         s0 = c * u - a * s0;
@@ -930,19 +933,20 @@ EnvelopePhaserDsp::runSerialLoop (const Instances<numChannels>& dsps, const Inpu
         // one, when its gains are long known: the meters' recursion then runs beside the phaser's
         // instead of after the divider. The same arithmetic per sample throughout.
         constexpr int group = groupSize<numChannels>;
-        FloatLanes threshold, thresholdInverse;
+        EightLanes threshold, thresholdInverse;
         if constexpr (numChannels == 1)
         {
-            threshold = FloatLanes {} + compressor.getThreshold();
-            thresholdInverse = FloatLanes {} + compressor.getThresholdInverse();
+            threshold = EightLanes {} + compressor.getThreshold();
+            thresholdInverse = EightLanes {} + compressor.getThresholdInverse();
         }
         else
         {
-            threshold = lowerHalves (compressor.getThreshold(), compressor.getThreshold());
-            thresholdInverse = lowerHalves (compressor.getThresholdInverse(), compressor.getThresholdInverse());
+            auto everyPair = [] (FloatLanes pair) { return __builtin_shufflevector (pair, pair, 0, 1, 0, 1, 0, 1, 0, 1); };
+            threshold = everyPair (compressor.getThreshold());
+            thresholdInverse = everyPair (compressor.getThresholdInverse());
         }
 
-        FloatLanes pendingClean {}, pendingCompressed {};
+        EightLanes pendingClean {}, pendingCompressed {};
         auto runGroup = [&]<int... j> (int start, bool measurePending, std::integer_sequence<int, j...>) __attribute__ ((always_inline))
         {
             Group<numChannels> fresh, envelope;
@@ -1017,29 +1021,32 @@ void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<1>& dsps, const 
                                                 int numSamples)
 {
     if (withDirt)
-        runSerialLoop<1, true, false> (dsps, inputs, outputs, numSamples, nullptr);
+        runSerialLoop<1, true, InputFilters::none> (dsps, inputs, outputs, numSamples, nullptr);
     else
-        runSerialLoop<1, false, false> (dsps, inputs, outputs, numSamples, nullptr);
+        runSerialLoop<1, false, InputFilters::none> (dsps, inputs, outputs, numSamples, nullptr);
 }
 
 OVALMIST_SERIAL_LOOP
 void EnvelopePhaserDsp::runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, const Outputs<2>& outputs, bool withDirt,
                                                 int numSamples, WetPathFilters* inputFilters)
 {
-    if (inputFilters != nullptr)
+    const auto filterSet = inputFilters == nullptr || ! inputFilters->isActive() ? InputFilters::none
+        : ! inputFilters->isLowPassActive()                                      ? InputFilters::highPass
+        : ! inputFilters->isHighPassActive()                                     ? InputFilters::lowPass
+                                                                                 : InputFilters::both;
+    auto run = [&]<InputFilters set> (std::integral_constant<InputFilters, set>) __attribute__ ((always_inline))
     {
         if (withDirt)
-            runSerialLoop<2, true, true> (dsps, inputs, outputs, numSamples, inputFilters);
+            runSerialLoop<2, true, set> (dsps, inputs, outputs, numSamples, inputFilters);
         else
-            runSerialLoop<2, false, true> (dsps, inputs, outputs, numSamples, inputFilters);
-    }
-    else if (withDirt)
+            runSerialLoop<2, false, set> (dsps, inputs, outputs, numSamples, inputFilters);
+    };
+    switch (filterSet)
     {
-        runSerialLoop<2, true, false> (dsps, inputs, outputs, numSamples, nullptr);
-    }
-    else
-    {
-        runSerialLoop<2, false, false> (dsps, inputs, outputs, numSamples, nullptr);
+        case InputFilters::none: run (std::integral_constant<InputFilters, InputFilters::none> {}); break;
+        case InputFilters::highPass: run (std::integral_constant<InputFilters, InputFilters::highPass> {}); break;
+        case InputFilters::lowPass: run (std::integral_constant<InputFilters, InputFilters::lowPass> {}); break;
+        case InputFilters::both: run (std::integral_constant<InputFilters, InputFilters::both> {}); break;
     }
 }
 

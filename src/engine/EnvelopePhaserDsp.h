@@ -149,7 +149,15 @@ private:
                               int numSamples, int sampleOffset, WetPathFilters* inputFilters = nullptr);
     // The serial loop writes the clean signal to the outputs when the DIRT path does not run, and
     // to the clean buffers, beside the compressed signal, when it does.
-    template <size_t numChannels, bool withDirt, bool filterInputs>
+    // Which wet-path filters the serial loop runs on its input.
+    enum class InputFilters
+    {
+        none,
+        highPass,
+        lowPass,
+        both
+    };
+    template <size_t numChannels, bool withDirt, InputFilters inputFilterSet>
     static void runSerialLoop (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
                                int numSamples, WetPathFilters* inputFilters);
     static void runPhaserAndCompressor (const Instances<1>& dsps, const Inputs<1>& inputs, const Outputs<1>& outputs, bool withDirt,

@@ -13,6 +13,9 @@
 using FloatLanes = float __attribute__ ((vector_size (16)));
 using IntLanes = std::int32_t __attribute__ ((vector_size (16)));
 
+/** Eight floats: one AVX register, or two SSE registers in builds without AVX. */
+using EightLanes = float __attribute__ ((vector_size (32)));
+
 inline FloatLanes lanePair (float left, float right) noexcept
 {
 #if defined(__SSE2__)
@@ -36,6 +39,20 @@ inline FloatLanes squareRoot (FloatLanes x) noexcept
     return FloatLanes { std::sqrt (x[0]), std::sqrt (x[1]), std::sqrt (x[2]), std::sqrt (x[3]) };
 #endif
 }
+
+// Element by element, so each build's vectoriser picks its widest square root (the sources using
+// this are compiled without errno for maths functions, so std::sqrt is the plain instruction).
+// Always inlined: the compiler's note that eight-lane arguments pass differently with and without AVX does not apply.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+__attribute__ ((always_inline)) inline EightLanes squareRoot (EightLanes x) noexcept
+{
+    EightLanes root;
+    for (int lane = 0; lane < 8; ++lane)
+        root[lane] = std::sqrt (x[lane]);
+    return root;
+}
+#pragma GCC diagnostic pop
 
 /** True when every lane of x is below limit (false for NaN). */
 inline bool allLanesBelow (FloatLanes x, float limit) noexcept

@@ -1,6 +1,8 @@
 #include "WetPathFilters.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 void WetPathFilters::prepare (double newSampleRate)
 {
@@ -84,14 +86,65 @@ void WetPathFilters::run (float* left, float* right, int numSamples) noexcept
     lpRight = { lp1[1], lp2[1] };
 }
 
-WetPathFilters::StereoLanes::StereoLanes (const WetPathFilters& filters) noexcept
-    : useHighPass (filters.highPassActive),
-      useLowPass (filters.lowPassActive),
-      hp1 (lanePair (filters.states[0].s1, filters.states[1].s1)),
-      hp2 (lanePair (filters.states[0].s2, filters.states[1].s2)),
-      lp1 (lanePair (filters.states[2].s1, filters.states[3].s1)),
-      lp2 (lanePair (filters.states[2].s2, filters.states[3].s2))
+template <bool useHighPass, bool useLowPass>
+WetPathFilters::StereoLanes<useHighPass, useLowPass>::StereoLanes (const WetPathFilters& filters, const float* leftSamples,
+                                                                   const float* rightSamples, int numSamplesInBlock) noexcept
+    : left (leftSamples),
+      right (rightSamples),
+      numSamples (numSamplesInBlock)
 {
-    std::copy_n (filters.highPassCoefficients->getRawCoefficients(), highPass.size(), highPass.begin());
-    std::copy_n (filters.lowPassCoefficients->getRawCoefficients(), lowPass.size(), lowPass.begin());
+    static_assert (useHighPass || useLowPass);
+    const auto& [hpLeft, hpRight, lpLeft, lpRight] = filters.states;
+    const float* highPass = filters.highPassCoefficients->getRawCoefficients();
+    const float* lowPass = filters.lowPassCoefficients->getRawCoefficients();
+    for (size_t k = 0; k < coefficients.size(); ++k)
+    {
+        if constexpr (useHighPass && useLowPass)
+            coefficients[k] = FloatLanes { highPass[k], highPass[k], lowPass[k], lowPass[k] };
+        else
+            coefficients[k] = FloatLanes {} + (useHighPass ? highPass[k] : lowPass[k]);
+    }
+
+    if constexpr (useHighPass && useLowPass)
+    {
+        s1 = FloatLanes { hpLeft.s1, hpRight.s1, lpLeft.s1, lpRight.s1 };
+        s2 = FloatLanes { hpLeft.s2, hpRight.s2, lpLeft.s2, lpRight.s2 };
+        if (numSamples > 0)
+        {
+            // The high-pass takes the block's first sample ahead; the low-pass waits for its output.
+            const FloatLanes held1 = s1, held2 = s2;
+            highPassed = runBiquad (coefficients.data(), s1, s2, lanePair (left[0], right[0]));
+            s1 = __builtin_shufflevector (s1, held1, 0, 1, 6, 7);
+            s2 = __builtin_shufflevector (s2, held2, 0, 1, 6, 7);
+        }
+    }
+    else
+    {
+        const auto& [left1, right1] = useHighPass ? std::pair (hpLeft, hpRight) : std::pair (lpLeft, lpRight);
+        s1 = lanePair (left1.s1, right1.s1);
+        s2 = lanePair (left1.s2, right1.s2);
+    }
 }
+
+template <bool useHighPass, bool useLowPass>
+void WetPathFilters::StereoLanes<useHighPass, useLowPass>::storeInto (WetPathFilters& filters) const noexcept
+{
+    auto& [hpLeft, hpRight, lpLeft, lpRight] = filters.states;
+    if constexpr (useHighPass && useLowPass)
+    {
+        hpLeft = { s1[0], s2[0] };
+        hpRight = { s1[1], s2[1] };
+        lpLeft = { s1[2], s2[2] };
+        lpRight = { s1[3], s2[3] };
+    }
+    else
+    {
+        auto [left1, right1] = useHighPass ? std::tie (hpLeft, hpRight) : std::tie (lpLeft, lpRight);
+        left1 = { s1[0], s2[0] };
+        right1 = { s1[1], s2[1] };
+    }
+}
+
+template class WetPathFilters::StereoLanes<true, true>;
+template class WetPathFilters::StereoLanes<true, false>;
+template class WetPathFilters::StereoLanes<false, true>;

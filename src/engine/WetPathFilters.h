@@ -27,36 +27,55 @@ public:
     /** Filters the samples in place; right may be null for a single channel. */
     void process (float* left, float* right, int numSamples) noexcept;
 
-    /** Both channels' filters in lanes 0 and 1, stepped one sample at a time inside another
-        per-sample loop so that their recursions overlap with its own; the same arithmetic as
-        process. storeInto hands the running states back. */
+    bool isHighPassActive() const noexcept { return highPassActive; }
+    bool isLowPassActive() const noexcept { return lowPassActive; }
+
+    /** The filters in use (which the template arguments name) on both channels of a block, stepped
+        one sample at a time inside another per-sample loop so that their recursions overlap with its
+        own; the same arithmetic as process. next (i) returns sample i filtered, in lanes 0 and 1 (lanes
+        2 and 3 zero), for i = 0, 1, ... in order; storeInto hands the running states back. */
+    template <bool useHighPass, bool useLowPass>
     class StereoLanes
     {
     public:
-        explicit StereoLanes (const WetPathFilters& filters) noexcept;
+        StereoLanes (const WetPathFilters& filters, const float* left, const float* right, int numSamples) noexcept;
 
-        FloatLanes process (FloatLanes x) noexcept
+        FloatLanes next (int i) noexcept
         {
-            // Which filters are in use does not change within a block: these branches are predicted.
-            if (useHighPass)
-                x = runBiquad (highPass.data(), hp1, hp2, x);
-            if (useLowPass)
-                x = runBiquad (lowPass.data(), lp1, lp2, x);
-            return x;
+            if constexpr (useHighPass && useLowPass)
+            {
+                // The high-pass (lanes 0 and 1) runs one sample ahead of the low-pass (lanes 2 and 3), so
+                // one four-lane step serves both: the high-pass of sample i + 1 and the low-pass of sample
+                // i, which takes the high-pass's output of the step before.
+                const bool last = i + 1 == numSamples;
+                const FloatLanes ahead = last ? FloatLanes {} : lanePair (left[i + 1], right[i + 1]);
+                const FloatLanes held1 = s1, held2 = s2;
+                highPassed = runBiquad (coefficients.data(), s1, s2, __builtin_shufflevector (ahead, highPassed, 0, 1, 4, 5));
+                if (last)
+                {
+                    // No sample follows: the high-pass keeps its state for the next block.
+                    s1 = __builtin_shufflevector (held1, s1, 0, 1, 6, 7);
+                    s2 = __builtin_shufflevector (held2, s2, 0, 1, 6, 7);
+                }
+                return __builtin_shufflevector (highPassed, FloatLanes {}, 2, 3, 4, 5);
+            }
+            else
+            {
+                return runBiquad (coefficients.data(), s1, s2, lanePair (left[i], right[i]));
+            }
         }
 
-        void storeInto (WetPathFilters& filters) const noexcept
-        {
-            filters.states = { BiquadState { hp1[0], hp2[0] }, BiquadState { hp1[1], hp2[1] }, BiquadState { lp1[0], lp2[0] },
-                               BiquadState { lp1[1], lp2[1] } };
-        }
+        void storeInto (WetPathFilters& filters) const noexcept;
 
     private:
-        // Coefficients copied into this object, which the surrounding loop's stores cannot alias, so
+        // Per lane, copied into this object, which the surrounding loop's stores cannot alias, so
         // they stay in registers.
-        std::array<float, 5> highPass, lowPass;
-        bool useHighPass, useLowPass;
-        FloatLanes hp1, hp2, lp1, lp2;
+        std::array<FloatLanes, 5> coefficients;
+        FloatLanes s1, s2;
+        FloatLanes highPassed {}; // the high-pass's last output, in lanes 0 and 1, when both filters run
+        const float* left;
+        const float* right;
+        int numSamples;
     };
 
     static constexpr float highPassInUseAboveHz = 21.0f;
@@ -68,9 +87,10 @@ public:
 
 private:
     // One step of a second-order section, with the arithmetic of juce::dsp::IIR::Filter::processSample,
-    // on one channel (float) or on both in lanes 0 and 1 (FloatLanes).
-    template <typename Value>
-    static Value runBiquad (const float* c, Value& s1, Value& s2, Value x) noexcept
+    // on one channel (float) or on several in lanes (FloatLanes), with coefficients for all lanes
+    // (float) or per lane (FloatLanes).
+    template <typename Value, typename Coefficient>
+    static Value runBiquad (const Coefficient* c, Value& s1, Value& s2, Value x) noexcept
     {
         const Value out = (c[0] * x) + s1;
         s1 = (c[1] * x) - (c[3] * out) + s2;
