@@ -188,8 +188,9 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     resetDirt();
     dirtRestartPending = false;
 
-    for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer, &coefficientA, &coefficientB,
-                          &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer, &lowPassInputBuffer })
+    for (auto* buffer :
+         { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer, &coefficientA, &coefficientB, &coefficientC,
+           &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer, &lowPassInputBuffer, &outputEnvelopeBuffer })
         buffer->assign ((size_t) capacity, 0.0f);
     // One more slot: the held values of a block follow the one held from before it.
     dirtyBuffer.assign ((size_t) capacity + 1, 0.0f);
@@ -336,8 +337,8 @@ void EnvelopePhaserDsp::processBlock (const float* input, float* output, int num
         processChunk<1> ({ this }, { input + offset }, { output + offset }, juce::jmin (capacity, numSamples - offset), offset);
 }
 
-void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples,
-                                       int numSamples, WetPathFilters* inputFilters)
+bool EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples,
+                                       int numSamples, WetPathFilters* inputFilters, const FollowingStages* following)
 {
     jassert (&left != &right);
 
@@ -348,20 +349,26 @@ void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDs
             inputFilters->process (leftSamples, rightSamples, numSamples);
         left.processBlock (leftSamples, leftSamples, numSamples, 0.0f);
         right.processBlock (rightSamples, rightSamples, numSamples, 1.0f);
-        return;
+        return false;
     }
 
     left.channelOffset = 0.0f;
     right.channelOffset = 0.5f;
+    // The following stages run only in one piece: the caller then has either all or none of them left.
+    if (numSamples <= 0 || numSamples > left.capacity)
+        following = nullptr;
+    bool followingDone = false;
     for (int offset = 0; offset < numSamples; offset += left.capacity)
-        processChunk<2> ({ &left, &right }, { leftSamples + offset, rightSamples + offset },
-                         { leftSamples + offset, rightSamples + offset }, juce::jmin (left.capacity, numSamples - offset), offset,
-                         inputFilters);
+        followingDone = processChunk<2> ({ &left, &right }, { leftSamples + offset, rightSamples + offset },
+                                         { leftSamples + offset, rightSamples + offset }, juce::jmin (left.capacity, numSamples - offset),
+                                         offset, inputFilters, following);
+    return followingDone;
 }
 
 template <size_t numChannels>
-void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
-                                      const Outputs<numChannels>& outputs, int numSamples, int sampleOffset, WetPathFilters* inputFilters)
+bool EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
+                                      const Outputs<numChannels>& outputs, int numSamples, int sampleOffset, WetPathFilters* inputFilters,
+                                      const FollowingStages* following)
 {
     // The input filters run inside the serial loop unless something before it reads the input;
     // then they filter the samples in place (the outputs are the inputs here) first.
@@ -409,6 +416,8 @@ void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
             runPhaserAndCompressor (dsps, inputs, outputs, withDirt, numSamples, inputFilters);
     };
 
+    // The following stages take the DIRT blend's output; a phaser's own mixer would come between.
+    bool followingDone = false;
     if (! anyDirt)
     {
         runSerial (false);
@@ -420,11 +429,19 @@ void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
         for (auto* dsp : dsps)
             dsp->prepareDirt (numSamples);
 
-        runDirtLowPassAndBlend (dsps, outputs, numSamples);
+        if constexpr (numChannels == 2)
+        {
+            followingDone = following != nullptr && ! dsps[0]->mixingChunk && ! dsps[1]->mixingChunk;
+            if (followingDone)
+                runDirtAndFollowingStages (dsps, outputs, numSamples, *following);
+        }
+        if (! followingDone)
+            runDirtLowPassAndBlend (dsps, outputs, numSamples);
     }
 
     for (size_t c = 0; c < numChannels; ++c)
         dsps[c]->finishChunk (outputs[c], numSamples);
+    return followingDone;
 }
 
 // The envelope follower and the dry/wet mixer take the input ahead of the serial loop.
@@ -1116,9 +1133,12 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::prepareDirt (int numSamples)
     }
 }
 
-// The DIRT low-pass and the blend with the clean signal; two channels run in lanes 0 and 1.
-template <size_t numChannels>
-void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples)
+// The DIRT low-pass and the blend with the clean signal; two channels run in lanes 0 and 1. With
+// mixesDry and followsOutput the same loop goes on with the following stages' per-sample parts, so
+// the low-pass's recursion and the output compressor's envelopes overlap.
+template <size_t numChannels, bool mixesDry, bool followsOutput>
+void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples,
+                                                [[maybe_unused]] const FollowingStages* following)
 {
     std::array<const float*, numChannels> in, mix, clean;
     for (size_t c = 0; c < numChannels; ++c)
@@ -1140,12 +1160,38 @@ void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& ds
             return joinLanes (first.dirtLowPass, last.dirtLowPass, unused, unused);
     }();
 
+    // Locals, which the stores below cannot alias.
+    [[maybe_unused]] const float wetProportion = mixesDry ? following->wetProportion : 1.0f;
+    [[maybe_unused]] std::array<const float*, numChannels> dry {};
+    [[maybe_unused]] std::array<float*, numChannels> envelopes {};
+    [[maybe_unused]] auto followers = [following]
+    {
+        if constexpr (followsOutput)
+            return following->outputCompressor->startFollowing (following->outputCompressorAmount);
+        else
+            return 0;
+    }();
+    for (size_t c = 0; c < numChannels; ++c)
+    {
+        if constexpr (mixesDry)
+            dry[c] = following->dry[c];
+        if constexpr (followsOutput)
+            envelopes[c] = dsps[c]->outputEnvelopeBuffer.data();
+    }
+
     for (int i = 0; i < numSamples; ++i)
     {
         const auto k = load<numChannels> (mix, i);
-        store<numChannels> (k * lowPass.lowPass (load<numChannels> (in, i)) + (1.0f - k) * load<numChannels> (clean, i), outputs, i);
+        auto out = k * lowPass.lowPass (load<numChannels> (in, i)) + (1.0f - k) * load<numChannels> (clean, i);
+        if constexpr (mixesDry)
+            out = WetPathFilters::mixWithDry (out, load<numChannels> (dry, i), wetProportion);
+        if constexpr (followsOutput)
+            store<numChannels> (followers.followEnvelope (out), envelopes, i);
+        store<numChannels> (out, outputs, i);
     }
 
+    if constexpr (followsOutput)
+        following->outputCompressor->finishFollowing (followers);
     if constexpr (numChannels == 1)
     {
         first.dirtLowPass.s1 = lowPass.s1;
@@ -1155,4 +1201,23 @@ void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& ds
     {
         storeLanes (lowPass, first.dirtLowPass, last.dirtLowPass, unused, unused);
     }
+}
+
+void EnvelopePhaserDsp::runDirtAndFollowingStages (const Instances<2>& dsps, const Outputs<2>& outputs, int numSamples,
+                                                   const FollowingStages& following)
+{
+    auto* compressor = following.outputCompressor;
+    const bool mixesDry = following.dry[0] != nullptr && following.dry[1] != nullptr;
+    if (mixesDry && compressor != nullptr)
+        runDirtLowPassAndBlend<2, true, true> (dsps, outputs, numSamples, &following);
+    else if (mixesDry)
+        runDirtLowPassAndBlend<2, true, false> (dsps, outputs, numSamples, &following);
+    else if (compressor != nullptr)
+        runDirtLowPassAndBlend<2, false, true> (dsps, outputs, numSamples, &following);
+    else
+        runDirtLowPassAndBlend (dsps, outputs, numSamples);
+
+    if (compressor != nullptr)
+        compressor->applyGains (dsps[0]->outputEnvelopeBuffer.data(), dsps[1]->outputEnvelopeBuffer.data(), outputs[0], outputs[1],
+                                numSamples);
 }

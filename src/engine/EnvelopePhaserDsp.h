@@ -3,6 +3,7 @@
 #include <JuceHeader.h>
 
 #include "engine/FloatLanes.h"
+#include "engine/OutputCompressor.h"
 #include "engine/ParameterSet.h"
 #include "engine/PeakCompressor.h"
 #include "engine/RelaxedAtomic.h"
@@ -57,13 +58,28 @@ public:
     void setCompressorAmount (float amount);
     void processBlock (const float* input, float* output, int numSamples, float channel);
 
+    /** The stages that follow the phasers in the processor's chain, on both channels: the filtered
+        path's mix with its dry copy (when dry is set) and the output compressor (when set). */
+    struct FollowingStages
+    {
+        std::array<const float*, 2> dry {}; // the dry copy of each channel, numSamples long
+        float wetProportion = 1.0f;         // as for WetPathFilters::mixWithDry
+        OutputCompressor* outputCompressor = nullptr;
+        float outputCompressorAmount = 0.0f; // percent, as for OutputCompressor::process
+    };
+
     /** The same as left.processBlock (leftSamples, leftSamples, numSamples, 0.0f) followed by
         right.processBlock (rightSamples, rightSamples, numSamples, 1.0f), with the per-sample
         recursions of both channels computed together. inputFilters, when given, filter the samples
         first, as inputFilters->process (leftSamples, rightSamples, numSamples) would; where the
-        phaser allows, they run inside its per-sample loop so the two recursions overlap. */
-    static void processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples, int numSamples,
-                               WetPathFilters* inputFilters = nullptr);
+        phaser allows, they run inside its per-sample loop so the two recursions overlap.
+        following, when given, may run after the phasers the same way: where the DIRT path runs
+        and neither phaser's own mixer does, its last per-sample loop mixes each sample with the dry
+        copy (WetPathFilters::mixWithDry) and follows the output compressor's envelopes, whose gains
+        then apply as outputCompressor->process would. Returns true when the following stages ran
+        (on every sample), false when they did not run at all and remain for the caller. */
+    static bool processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples, int numSamples,
+                               WetPathFilters* inputFilters = nullptr, const FollowingStages* following = nullptr);
 
     void reshuffleVowelBag (int avoid);
 
@@ -144,9 +160,11 @@ private:
 
     // A chunk of at most capacity samples of one channel, or of two whose per-sample recursions
     // run together in SIMD lanes.
+    // Returns true when following ran (see processStereo).
     template <size_t numChannels>
-    static void processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
-                              int numSamples, int sampleOffset, WetPathFilters* inputFilters = nullptr);
+    static bool processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
+                              int numSamples, int sampleOffset, WetPathFilters* inputFilters = nullptr,
+                              const FollowingStages* following = nullptr);
     // The serial loop writes the clean signal to the outputs when the DIRT path does not run, and
     // to the clean buffers, beside the compressed signal, when it does.
     template <size_t numChannels, bool withDirt, bool filterInputs>
@@ -156,8 +174,11 @@ private:
                                         int numSamples);
     static void runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, const Outputs<2>& outputs, bool withDirt,
                                         int numSamples, WetPathFilters* inputFilters);
-    template <size_t numChannels>
-    static void runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples);
+    template <size_t numChannels, bool mixesDry = false, bool followsOutput = false>
+    static void runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples,
+                                        const FollowingStages* following = nullptr);
+    static void runDirtAndFollowingStages (const Instances<2>& dsps, const Outputs<2>& outputs, int numSamples,
+                                           const FollowingStages& following);
 
     // The block passes of one instance around those recursions.
     void prepareChunk (const float* input, int numSamples, int sampleOffset);
@@ -223,7 +244,7 @@ private:
 
     // Per-sample work buffers, sized in prepare.
     std::vector<float> positionBuffer, driftPhaseBuffer, feedbackBuffer, manualBuffer, driftBuffer, coefficientA, coefficientB,
-        coefficientC, feedbackGainBuffer, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer, lowPassInputBuffer;
+        coefficientC, feedbackGainBuffer, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer, lowPassInputBuffer, outputEnvelopeBuffer;
 
     JUCE_LEAK_DETECTOR (EnvelopePhaserDsp)
 };

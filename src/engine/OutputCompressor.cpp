@@ -29,6 +29,18 @@ struct GainLaw
     float threshold, thresholdInverse, exponent;
 };
 
+// The gains of count samples (at most a group) whose envelopes are known, in place.
+__attribute__ ((always_inline)) inline void applyGroupGains (const GainLaw& law, const float* envelopes, float* samples, int count) noexcept
+{
+    // Below the threshold a sample passes unchanged: a quiet group needs no gain law.
+    bool anyAbove = false;
+    for (int i = 0; i < count; ++i)
+        anyAbove |= envelopes[i] >= law.threshold;
+    if (anyAbove)
+        for (int i = 0; i < count; ++i)
+            samples[i] = law.apply (samples[i], envelopes[i]);
+}
+
 template <size_t numChannels>
 __attribute__ ((always_inline)) inline void compressInGroups (const std::array<PeakCompressor*, numChannels>& compressors,
                                                               std::array<float*, numChannels> samples, int numSamples) noexcept
@@ -53,15 +65,7 @@ __attribute__ ((always_inline)) inline void compressInGroups (const std::array<P
     {
         const int slot = (start / groupSize) & 1;
         for (size_t c = 0; c < numChannels; ++c)
-        {
-            // Below the threshold a sample passes unchanged: a quiet group needs no gain law.
-            bool anyAbove = false;
-            for (int i = 0; i < count; ++i)
-                anyAbove |= envelopes[slot][c][i] >= laws[c].threshold;
-            if (anyAbove)
-                for (int i = 0; i < count; ++i)
-                    samples[c][start + i] = laws[c].apply (samples[c][start + i], envelopes[slot][c][i]);
-        }
+            applyGroupGains (laws[c], envelopes[slot][c], samples[c] + start, count);
     };
 
     int start = 0;
@@ -104,6 +108,20 @@ OVALMIST_WIDE_VECTOR_PASS void compressStereo (PeakCompressor& left, PeakCompres
     compressInGroups<2> ({ &left, &right }, { leftSamples, rightSamples }, numSamples);
 }
 
+// The gains for envelopes followed elsewhere, a group at a time as compressInGroups applies them.
+OVALMIST_WIDE_VECTOR_PASS void applyStereoGains (const PeakCompressor& left, const PeakCompressor& right, const float* leftEnvelopes,
+                                                 const float* rightEnvelopes, float* leftSamples, float* rightSamples,
+                                                 int numSamples) noexcept
+{
+    const GainLaw leftLaw = GainLaw::of (left), rightLaw = GainLaw::of (right);
+    for (int start = 0; start < numSamples; start += groupSize)
+    {
+        const int count = std::min (groupSize, numSamples - start);
+        applyGroupGains (leftLaw, leftEnvelopes + start, leftSamples + start, count);
+        applyGroupGains (rightLaw, rightEnvelopes + start, rightSamples + start, count);
+    }
+}
+
 OVALMIST_WIDE_VECTOR_PASS void compressMono (PeakCompressor& compressor, float* samples, int numSamples) noexcept
 {
     compressInGroups<1> ({ &compressor }, { samples }, numSamples);
@@ -117,21 +135,42 @@ void OutputCompressor::prepare (double sampleRate)
     amountInUse = -1.0f;
 }
 
+void OutputCompressor::setAmount (float amountPercent) noexcept
+{
+    if (amountPercent == amountInUse)
+        return;
+
+    amountInUse = amountPercent;
+    const float a = amountPercent / 100.0f;
+    for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
+        compressor->set (thresholdDb + thresholdDbPerAmount * a, ratio + ratioPerAmount * a, attackMs + attackMsPerAmount * a,
+                         releaseMs + releaseMsPerAmount * a);
+}
+
 void OutputCompressor::process (float amountPercent, float* left, float* right, int numSamples) noexcept
 {
-    if (amountPercent != amountInUse)
-    {
-        amountInUse = amountPercent;
-        const float a = amountPercent / 100.0f;
-        for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
-            compressor->set (thresholdDb + thresholdDbPerAmount * a, ratio + ratioPerAmount * a, attackMs + attackMsPerAmount * a,
-                             releaseMs + releaseMsPerAmount * a);
-    }
-
+    setAmount (amountPercent);
     if (numSamples <= 0)
         return;
     if (right != nullptr)
         compressStereo (outputCompressorLeft, outputCompressorRight, left, right, numSamples);
     else
         compressMono (outputCompressorLeft, left, numSamples);
+}
+
+PeakCompressor::LanePair OutputCompressor::startFollowing (float amountPercent) noexcept
+{
+    setAmount (amountPercent);
+    return { outputCompressorLeft, outputCompressorRight };
+}
+
+void OutputCompressor::finishFollowing (const PeakCompressor::LanePair& followers) noexcept
+{
+    followers.storeInto (outputCompressorLeft, outputCompressorRight);
+}
+
+void OutputCompressor::applyGains (const float* leftEnvelopes, const float* rightEnvelopes, float* left, float* right,
+                                   int numSamples) const noexcept
+{
+    applyStereoGains (outputCompressorLeft, outputCompressorRight, leftEnvelopes, rightEnvelopes, left, right, numSamples);
 }

@@ -354,12 +354,30 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
         filterWetPath (buffer, wetChannels, ! phasersFilter);
 
     configurePhasers (parameters, readTransport (offsetInBlock), filteredPath);
-    runPhasers (buffer, phasersFilter ? &wetPathFilters : nullptr);
 
-    if (filteredPath)
-        mixFilteredPath (buffer, wetChannels, parameters.mix / 100.0f);
+    // The stereo phasers may finish the slice themselves: the filtered path's mix and the output
+    // compressor then run in their last per-sample loop.
+    const float filteredMix = parameters.mix / 100.0f;
+    const bool compressing = ! bypassed && OutputCompressor::isActive (parameters.outputComp) && numInputs > 0;
+    EnvelopePhaserDsp::FollowingStages following;
+    if (filteredPath && wetChannels == 2)
+    {
+        following.dry = { dryBuffer.getReadPointer (0), dryBuffer.getReadPointer (1) };
+        following.wetProportion = filteredMix;
+    }
+    if (compressing)
+    {
+        following.outputCompressor = &outputCompressor;
+        following.outputCompressorAmount = parameters.outputComp;
+    }
+    const bool anyFollowing = filteredPath || compressing;
+    const bool followingDone = runPhasers (buffer, phasersFilter ? &wetPathFilters : nullptr,
+                                           anyFollowing && finishChainInPhasers ? &following : nullptr);
 
-    if (! bypassed && OutputCompressor::isActive (parameters.outputComp) && numInputs > 0)
+    if (filteredPath && ! followingDone)
+        mixFilteredPath (buffer, wetChannels, filteredMix);
+
+    if (compressing && ! followingDone)
         outputCompressor.process (parameters.outputComp, buffer.getWritePointer (0), wetChannels > 1 ? buffer.getWritePointer (1) : nullptr,
                                   buffer.getNumSamples());
 
@@ -403,7 +421,7 @@ void MiregliderAudioProcessor::mixFilteredPath (juce::AudioBuffer<float>& buffer
         auto* out = buffer.getWritePointer (channel);
         const auto* dry = dryBuffer.getReadPointer (channel);
         for (int i = 0; i < buffer.getNumSamples(); ++i)
-            out[i] = out[i] * wet + dry[i] * (1.0f - wet);
+            out[i] = WetPathFilters::mixWithDry (out[i], dry[i], wet);
     }
 }
 
@@ -459,16 +477,18 @@ bool MiregliderAudioProcessor::usesStereoPhasers (const juce::AudioBuffer<float>
     return getTotalNumOutputChannels() >= 2 && getTotalNumInputChannels() >= 2 && buffer.getNumChannels() >= 2;
 }
 
-void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer, WetPathFilters* inputFilters)
+bool MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer, WetPathFilters* inputFilters,
+                                           const EnvelopePhaserDsp::FollowingStages* following)
 {
     const int numInputs = getTotalNumInputChannels();
     const int numOutputs = getTotalNumOutputChannels();
     const int numSamples = buffer.getNumSamples();
 
+    bool followingDone = false;
     if (usesStereoPhasers (buffer))
     {
-        EnvelopePhaserDsp::processStereo (phaserLeft, phaserRight, buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples,
-                                          inputFilters);
+        followingDone = EnvelopePhaserDsp::processStereo (phaserLeft, phaserRight, buffer.getWritePointer (0), buffer.getWritePointer (1),
+                                                          numSamples, inputFilters, following);
     }
     else if (numInputs > 0)
     {
@@ -479,6 +499,7 @@ void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer, Wet
     // A mono input feeds both outputs.
     if (numOutputs >= 2 && numInputs == 1 && numSamples > 0 && ! buffer.hasBeenCleared())
         buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
+    return followingDone;
 }
 
 juce::AudioProcessorEditor* MiregliderAudioProcessor::createEditor() { return new MiregliderAudioProcessorEditor (*this); }
