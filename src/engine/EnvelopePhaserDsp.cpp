@@ -1136,9 +1136,11 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::prepareDirt (int numSamples)
 // The DIRT low-pass and the blend with the clean signal; two channels run in lanes 0 and 1. With
 // mixesDry and followsOutput the same loop goes on with the following stages' per-sample parts, so
 // the low-pass's recursion and the output compressor's envelopes overlap.
+// Inlined into its callers, so each instruction-set build of them compiles it for its own.
 template <size_t numChannels, bool mixesDry, bool followsOutput>
-void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples,
-                                                [[maybe_unused]] const FollowingStages* following)
+__attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& dsps,
+                                                                                       const Outputs<numChannels>& outputs, int numSamples,
+                                                                                       [[maybe_unused]] const FollowingStages* following)
 {
     std::array<const float*, numChannels> in, mix, clean;
     for (size_t c = 0; c < numChannels; ++c)
@@ -1203,6 +1205,9 @@ void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& ds
     }
 }
 
+// Its own instruction-set builds: with AVX-512's registers 16 to 31, the low-pass's coefficients and
+// the followers' constants all stay in registers.
+OVALMIST_SERIAL_LOOP
 void EnvelopePhaserDsp::runDirtAndFollowingStages (const Instances<2>& dsps, const Outputs<2>& outputs, int numSamples,
                                                    const FollowingStages& following)
 {

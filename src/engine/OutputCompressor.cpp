@@ -108,18 +108,23 @@ OVALMIST_WIDE_VECTOR_PASS void compressStereo (PeakCompressor& left, PeakCompres
     compressInGroups<2> ({ &left, &right }, { leftSamples, rightSamples }, numSamples);
 }
 
-// The gains for envelopes followed elsewhere, a group at a time as compressInGroups applies them.
+// The gains for envelopes followed elsewhere. Each gain law is a long chain of dependent steps: groups
+// of several vectors per channel keep enough of them in flight.
 OVALMIST_WIDE_VECTOR_PASS void applyStereoGains (const PeakCompressor& left, const PeakCompressor& right, const float* leftEnvelopes,
                                                  const float* rightEnvelopes, float* leftSamples, float* rightSamples,
                                                  int numSamples) noexcept
 {
+    constexpr int passGroupSize = 32;
     const GainLaw leftLaw = GainLaw::of (left), rightLaw = GainLaw::of (right);
-    for (int start = 0; start < numSamples; start += groupSize)
+    auto applyBoth = [&](int start, int count) __attribute__ ((always_inline))
     {
-        const int count = std::min (groupSize, numSamples - start);
         applyGroupGains (leftLaw, leftEnvelopes + start, leftSamples + start, count);
         applyGroupGains (rightLaw, rightEnvelopes + start, rightSamples + start, count);
-    }
+    };
+    int start = 0;
+    for (; start + passGroupSize <= numSamples; start += passGroupSize)
+        applyBoth (start, passGroupSize);
+    applyBoth (start, numSamples - start);
 }
 
 OVALMIST_WIDE_VECTOR_PASS void compressMono (PeakCompressor& compressor, float* samples, int numSamples) noexcept
@@ -156,17 +161,6 @@ void OutputCompressor::process (float amountPercent, float* left, float* right, 
         compressStereo (outputCompressorLeft, outputCompressorRight, left, right, numSamples);
     else
         compressMono (outputCompressorLeft, left, numSamples);
-}
-
-PeakCompressor::LanePair OutputCompressor::startFollowing (float amountPercent) noexcept
-{
-    setAmount (amountPercent);
-    return { outputCompressorLeft, outputCompressorRight };
-}
-
-void OutputCompressor::finishFollowing (const PeakCompressor::LanePair& followers) noexcept
-{
-    followers.storeInto (outputCompressorLeft, outputCompressorRight);
 }
 
 void OutputCompressor::applyGains (const float* leftEnvelopes, const float* rightEnvelopes, float* left, float* right,

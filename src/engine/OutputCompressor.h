@@ -29,8 +29,19 @@ public:
         compressors for the amount and hands out both envelope followers in lanes 0 and 1; the loop
         keeps the envelope of every sample (followEnvelope) and hands the followers back with
         finishFollowing; applyGains then compresses the samples in place. */
-    PeakCompressor::LanePair startFollowing (float amountPercent) noexcept;
-    void finishFollowing (const PeakCompressor::LanePair& followers) noexcept;
+    // Inline, so the caller's followers stay a local whose address never leaves its loop: stores
+    // there then cannot alias them, and the envelopes stay in a register.
+    PeakCompressor::LanePair startFollowing (float amountPercent) noexcept
+    {
+        setAmount (amountPercent);
+        return { outputCompressorLeft, outputCompressorRight };
+    }
+
+    void finishFollowing (const PeakCompressor::LanePair& followers) noexcept
+    {
+        followers.storeInto (outputCompressorLeft, outputCompressorRight);
+    }
+
     void applyGains (const float* leftEnvelopes, const float* rightEnvelopes, float* left, float* right, int numSamples) const noexcept;
 
     // Each setting moves linearly with the amount a = percent / 100: value at 0 plus change per a.
