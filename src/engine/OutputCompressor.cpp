@@ -32,11 +32,12 @@ struct GainLaw
 // The gains of count samples (at most a group) whose envelopes are known, in place.
 __attribute__ ((always_inline)) inline void applyGroupGains (const GainLaw& law, const float* envelopes, float* samples, int count) noexcept
 {
-    // Below the threshold a sample passes unchanged: a quiet group needs no gain law.
-    bool anyAbove = false;
+    // Below the threshold a sample passes unchanged: a quiet group needs no gain law. A count
+    // (rather than a flag) vectorises.
+    int numAbove = 0;
     for (int i = 0; i < count; ++i)
-        anyAbove |= envelopes[i] >= law.threshold;
-    if (anyAbove)
+        numAbove += envelopes[i] >= law.threshold ? 1 : 0;
+    if (numAbove > 0)
         for (int i = 0; i < count; ++i)
             samples[i] = law.apply (samples[i], envelopes[i]);
 }
