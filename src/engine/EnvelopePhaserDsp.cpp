@@ -97,16 +97,16 @@ inline float tanhPoly (float z)
     return magnitude < 0.5f ? nearZero : std::isnan (z) ? z : away;
 }
 
-// Round half away from zero, as std::round, without a library call. From 2^31 on floats are whole
-// already; those, infinity and NaN (which goes on for the slice guard to see) skip the conversion.
+// Round half away from zero, as std::round, without a library call or a branch, so loops using it
+// vectorise. Whole floats (from 2^23 on all are), infinity and NaN (which goes on for the slice
+// guard to see) come out unchanged.
 inline float roundHalfAway (float v)
 {
-    const bool convertible = std::abs (v) < 2147483520.0f;
-    const float t = (float) (int) (convertible ? v : 0.0f);
+    const float t = std::trunc (v);
     const float d = v - t;
     const float up = d >= 0.5f ? 1.0f : 0.0f;
     const float down = d <= -0.5f ? 1.0f : 0.0f;
-    return convertible ? (t + up) - down : v;
+    return (t + up) - down;
 }
 } // namespace
 
