@@ -1166,7 +1166,7 @@ __attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runDirtLowPassAnd
     [[maybe_unused]] const float wetProportion = mixesDry ? following->wetProportion : 1.0f;
     [[maybe_unused]] std::array<const float*, numChannels> dry {};
     [[maybe_unused]] std::array<float*, numChannels> envelopes {};
-    [[maybe_unused]] auto followers = [following]
+    [[maybe_unused]] auto followers = [&]
     {
         if constexpr (followsOutput)
             return following->outputCompressor->startFollowing (following->outputCompressorAmount);

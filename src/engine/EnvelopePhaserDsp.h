@@ -159,8 +159,7 @@ private:
     using Outputs = std::array<float*, numChannels>;
 
     // A chunk of at most capacity samples of one channel, or of two whose per-sample recursions
-    // run together in SIMD lanes.
-    // Returns true when following ran (see processStereo).
+    // run together in SIMD lanes; true when following ran too (see processStereo).
     template <size_t numChannels>
     static bool processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
                               int numSamples, int sampleOffset, WetPathFilters* inputFilters = nullptr,

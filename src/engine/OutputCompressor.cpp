@@ -110,7 +110,10 @@ OVALMIST_WIDE_VECTOR_PASS void compressStereo (PeakCompressor& left, PeakCompres
 }
 
 // The gains for envelopes followed elsewhere. Each gain law is a long chain of dependent steps: groups
-// of several vectors per channel keep enough of them in flight.
+// of several vectors per channel keep enough of them in flight. Grouped otherwise than in
+// compressInGroups, the samples come out the same: a group is skipped only where the law would pass
+// every sample unchanged (for finite envelopes; a NaN one comes from a non-finite sample in the
+// same block, which the slice guard silences either way).
 OVALMIST_WIDE_VECTOR_PASS void applyStereoGains (const PeakCompressor& left, const PeakCompressor& right, const float* leftEnvelopes,
                                                  const float* rightEnvelopes, float* leftSamples, float* rightSamples,
                                                  int numSamples) noexcept

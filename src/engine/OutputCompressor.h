@@ -28,9 +28,9 @@ public:
         samples and follows their envelopes beside its own recursion: startFollowing sets the
         compressors for the amount and hands out both envelope followers in lanes 0 and 1; the loop
         keeps the envelope of every sample (followEnvelope) and hands the followers back with
-        finishFollowing; applyGains then compresses the samples in place. */
-    // Inline, so the caller's followers stay a local whose address never leaves its loop: stores
-    // there then cannot alias them, and the envelopes stay in a register.
+        finishFollowing; applyGains then compresses the samples in place. The hand-overs are inline, so
+        the caller's followers stay a local whose address never escapes: the loop's stores cannot
+        alias them, and the envelopes stay in a register. */
     PeakCompressor::LanePair startFollowing (float amountPercent) noexcept
     {
         setAmount (amountPercent);
