@@ -749,8 +749,10 @@ namespace
 TEST_F (ProcessorChainTest, FinishingTheChainInsideThePhasersChangesNoSample)
 {
     // The stereo phasers may run the filtered path's mix and the output compressor in their last
-    // loop. Whether they do or not (phasers' own mixer ramping, DIRT off, mono), through odd and
-    // oversized blocks and settings that move, the output must be that of the stages run after them.
+    // loop, reading the dry signal from the samples themselves or, in envelope mode (where the
+    // filters run first), from the copy. Whether they run them or not (phasers' own mixer ramping,
+    // DIRT off, mono), through odd and oversized blocks and settings that move, the output must be
+    // that of the stages run after them.
     struct Change
     {
         size_t block;
@@ -763,11 +765,16 @@ TEST_F (ProcessorChainTest, FinishingTheChainInsideThePhasersChangesNoSample)
         bool mono;
         std::vector<Change> changes; // block 0 sets the start
     };
-    const std::vector<Change> heavy {
-        { 0, "compressor_amount", 100.0f }, { 0, "hpFilter", 200.0f },         { 0, "lpFilter", 8000.0f }, { 0, "outputComp", 60.0f },
-        { 5, "outputComp", 100.0f },        { 9, "compressor_amount", 37.0f }, { 13, "mix", 70.0f },       { 17, "outputComp", 0.0f },
-        { 21, "outputComp", 45.0f }
-    };
+    const std::vector<Change> heavy { { 0, "compressor_amount", 100.0f },
+                                      { 0, "hpFilter", 200.0f },
+                                      { 0, "lpFilter", 8000.0f },
+                                      { 0, "outputComp", 60.0f },
+                                      { 5, "outputComp", 100.0f },
+                                      { 9, "compressor_amount", 37.0f },
+                                      { 13, "mix", 70.0f },
+                                      { 17, "outputComp", 0.0f },
+                                      { 21, "outputComp", 45.0f },
+                                      { 24, "mode", 1.0f } };
     const Case cases[] {
         { "heavy, moving", false, heavy },
         { "heavy, mono", true, heavy },
@@ -783,7 +790,7 @@ TEST_F (ProcessorChainTest, FinishingTheChainInsideThePhasersChangesNoSample)
     };
     // Odd sizes, an empty block and one beyond the prepared size (which runs in slices).
     constexpr std::array blocks { 1, 7, 333, 512, 64, 700, 0, 511, 3, 256 };
-    constexpr size_t numBlocks = 26;
+    constexpr size_t numBlocks = 30;
     int total = 0;
     for (size_t k = 0; k < numBlocks; ++k)
         total += blocks[k % blocks.size()];

@@ -343,7 +343,7 @@ bool EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDs
     jassert (&left != &right);
 
     // Chunks must line up; a bypassed or unprepared side has nothing to share.
-    if (left.settings.bypassed || right.settings.bypassed || left.capacity == 0 || left.capacity != right.capacity)
+    if (! sharesChunks (left, right))
     {
         if (inputFilters != nullptr)
             inputFilters->process (leftSamples, rightSamples, numSamples);
@@ -354,8 +354,10 @@ bool EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDs
 
     left.channelOffset = 0.0f;
     right.channelOffset = 0.5f;
-    // The following stages run only in one piece: the caller then has either all or none of them left.
-    if (numSamples <= 0 || numSamples > left.capacity)
+    // A dry signal read from the samples must still be there when the last loop reads it.
+    jassert (following == nullptr || (following->dry[0] != leftSamples && following->dry[1] != rightSamples)
+             || keepsInputForFollowingStages (left, right, numSamples));
+    if (! runsFollowingStages (left, right, numSamples))
         following = nullptr;
     bool followingDone = false;
     for (int offset = 0; offset < numSamples; offset += left.capacity)
@@ -363,6 +365,27 @@ bool EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDs
                                          { leftSamples + offset, rightSamples + offset }, juce::jmin (left.capacity, numSamples - offset),
                                          offset, inputFilters, following);
     return followingDone;
+}
+
+bool EnvelopePhaserDsp::sharesChunks (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right) noexcept
+{
+    return ! left.settings.bypassed && ! right.settings.bypassed && left.capacity > 0 && left.capacity == right.capacity;
+}
+
+// They take the DIRT blend's output, so they need the DIRT path running and neither phaser's own
+// mixer, which would come between; and they run only in one piece, so the caller has either all
+// or none of them left.
+bool EnvelopePhaserDsp::runsFollowingStages (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right, int numSamples) noexcept
+{
+    return sharesChunks (left, right) && numSamples > 0 && numSamples <= left.capacity && (! left.isDirtIdle() || ! right.isDirtIdle())
+        && ! left.mixesNextChunk() && ! right.mixesNextChunk();
+}
+
+bool EnvelopePhaserDsp::keepsInputForFollowingStages (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right,
+                                                      int numSamples) noexcept
+{
+    // With the DIRT path running, the serial loop writes the clean buffers, not the samples.
+    return runsFollowingStages (left, right, numSamples) && ! left.readsInputBeforeSerialLoop() && ! right.readsInputBeforeSerialLoop();
 }
 
 template <size_t numChannels>
@@ -416,7 +439,6 @@ bool EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
             runPhaserAndCompressor (dsps, inputs, outputs, withDirt, numSamples, inputFilters);
     };
 
-    // The following stages take the DIRT blend's output; a phaser's own mixer would come between.
     bool followingDone = false;
     if (! anyDirt)
     {
@@ -431,7 +453,9 @@ bool EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
 
         if constexpr (numChannels == 2)
         {
-            followingDone = following != nullptr && ! dsps[0]->mixingChunk && ! dsps[1]->mixingChunk;
+            // As runsFollowingStages foresaw.
+            jassert (following == nullptr || (! dsps[0]->mixingChunk && ! dsps[1]->mixingChunk));
+            followingDone = following != nullptr;
             if (followingDone)
                 runDirtAndFollowingStages (dsps, outputs, numSamples, *following);
         }
@@ -447,13 +471,15 @@ bool EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
 // The envelope follower and the dry/wet mixer take the input ahead of the serial loop.
 bool EnvelopePhaserDsp::readsInputBeforeSerialLoop() const noexcept
 {
-    return settings.mode == ovalmist::SweepSource::envelope || wetProportion != 1.0f || wetRampRemaining > 0;
+    return settings.mode == ovalmist::SweepSource::envelope || mixesNextChunk();
 }
+
+// Fully wet with settled gains, the mixer would return the wet block unchanged.
+bool EnvelopePhaserDsp::mixesNextChunk() const noexcept { return wetProportion != 1.0f || wetRampRemaining > 0; }
 
 void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sampleOffset)
 {
-    // Fully wet with settled gains, the mixer would return the wet block unchanged.
-    mixingChunk = wetProportion != 1.0f || wetRampRemaining > 0;
+    mixingChunk = mixesNextChunk();
     if (mixingChunk)
         dryWetMixer.pushDrySamples (juce::dsp::AudioBlock<const float> (&input, 1, (size_t) numSamples));
 

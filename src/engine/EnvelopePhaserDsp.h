@@ -81,6 +81,12 @@ public:
     static bool processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples, int numSamples,
                                WetPathFilters* inputFilters = nullptr, const FollowingStages* following = nullptr);
 
+    /** True when processStereo, called next with these settings on numSamples samples and with
+        following, runs the following stages and reads the samples unchanged up to its last loop
+        (input filters, if any, run inside its serial loop). following.dry may then point at the
+        samples themselves: each is read there before it is written. */
+    static bool keepsInputForFollowingStages (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right, int numSamples) noexcept;
+
     void reshuffleVowelBag (int avoid);
 
     /** Replaces the random device's seed of the vowel order, for reproducible sequences. */
@@ -179,8 +185,13 @@ private:
     static void runDirtAndFollowingStages (const Instances<2>& dsps, const Outputs<2>& outputs, int numSamples,
                                            const FollowingStages& following);
 
+    static bool sharesChunks (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right) noexcept;
+    // Whether processStereo's following stages run in the last loop: processChunk then runs them.
+    static bool runsFollowingStages (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right, int numSamples) noexcept;
+
     // The block passes of one instance around those recursions.
     void prepareChunk (const float* input, int numSamples, int sampleOffset);
+    bool mixesNextChunk() const noexcept;
     bool readsInputBeforeSerialLoop() const noexcept;
     float oscillatorIncrement() const noexcept;
     float driftIncrement() const noexcept;

@@ -350,19 +350,24 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
     const bool filteredPath = ! bypassed && wetPathFilters.isActive();
     // On the stereo path the phasers run the wet-path filters themselves, beside their own recursions.
     const bool phasersFilter = filteredPath && wetChannels == 2 && usesStereoPhasers (buffer);
-    if (filteredPath)
-        filterWetPath (buffer, wetChannels, ! phasersFilter);
-
     configurePhasers (parameters, readTransport (offsetInBlock), filteredPath);
 
     // The stereo phasers may finish the slice themselves: the filtered path's mix and the output
-    // compressor then run in their last per-sample loop.
+    // compressor then run in their last per-sample loop. Where they also leave the samples as they
+    // came until then, the samples are the dry signal, and no copy is needed.
     const float filteredMix = parameters.mix / 100.0f;
     const bool compressing = ! bypassed && OutputCompressor::isActive (parameters.outputComp) && numInputs > 0;
+    const bool handsOnFollowing = finishChainInPhasers && (filteredPath || compressing);
+    const bool dryInPlace = phasersFilter && handsOnFollowing
+        && EnvelopePhaserDsp::keepsInputForFollowingStages (phaserLeft, phaserRight, buffer.getNumSamples());
+    if (filteredPath)
+        filterWetPath (buffer, wetChannels, ! phasersFilter, ! dryInPlace);
+
     EnvelopePhaserDsp::FollowingStages following;
     if (filteredPath && wetChannels == 2)
     {
-        following.dry = { dryBuffer.getReadPointer (0), dryBuffer.getReadPointer (1) };
+        const auto& dry = dryInPlace ? buffer : dryBuffer;
+        following.dry = { dry.getReadPointer (0), dry.getReadPointer (1) };
         following.wetProportion = filteredMix;
     }
     if (compressing)
@@ -370,9 +375,7 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
         following.outputCompressor = &outputCompressor;
         following.outputCompressorAmount = parameters.outputComp;
     }
-    const bool anyFollowing = filteredPath || compressing;
-    const bool followingDone = runPhasers (buffer, phasersFilter ? &wetPathFilters : nullptr,
-                                           anyFollowing && finishChainInPhasers ? &following : nullptr);
+    const bool followingDone = runPhasers (buffer, phasersFilter ? &wetPathFilters : nullptr, handsOnFollowing ? &following : nullptr);
 
     if (filteredPath && ! followingDone)
         mixFilteredPath (buffer, wetChannels, filteredMix);
@@ -401,13 +404,14 @@ void MiregliderAudioProcessor::meterOutput (const juce::AudioBuffer<float>& buff
 }
 
 // The dry copy is taken after the input trim and before the filters, which act on the wet path only.
-void MiregliderAudioProcessor::filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels, bool runFilters)
+void MiregliderAudioProcessor::filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels, bool runFilters, bool copyDry)
 {
     if (numChannels <= 0)
         return;
 
-    for (int channel = 0; channel < numChannels; ++channel)
-        dryBuffer.copyFrom (channel, 0, buffer, channel, 0, buffer.getNumSamples());
+    if (copyDry)
+        for (int channel = 0; channel < numChannels; ++channel)
+            dryBuffer.copyFrom (channel, 0, buffer, channel, 0, buffer.getNumSamples());
     if (runFilters)
         wetPathFilters.process (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr, buffer.getNumSamples());
 }

@@ -101,7 +101,7 @@ private:
     bool usesStereoPhasers (const juce::AudioBuffer<float>& buffer) const;
     // Returns true when the phasers ran the following stages too (see EnvelopePhaserDsp::processStereo).
     bool runPhasers (juce::AudioBuffer<float>& buffer, WetPathFilters* inputFilters, const EnvelopePhaserDsp::FollowingStages* following);
-    void filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels, bool runFilters);
+    void filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels, bool runFilters, bool copyDry);
     void mixFilteredPath (juce::AudioBuffer<float>& buffer, int numChannels, float mixProportion);
     void meterInput (const juce::AudioBuffer<float>& buffer);
     void meterOutput (const juce::AudioBuffer<float>& buffer);
