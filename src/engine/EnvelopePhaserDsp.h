@@ -59,11 +59,13 @@ public:
     void processBlock (const float* input, float* output, int numSamples, float channel);
 
     /** The stages that follow the phasers in the processor's chain, on both channels: the filtered
-        path's mix with its dry copy (when dry is set) and the output compressor (when set). */
+        path's mix with its dry signal (when dry is set) and the output compressor (when set). */
     struct FollowingStages
     {
-        std::array<const float*, 2> dry {}; // the dry copy of each channel, numSamples long
-        float wetProportion = 1.0f;         // as for WetPathFilters::mixWithDry
+        // Each channel's dry signal, numSamples long: a copy, or the samples themselves where
+        // keepsInputForFollowingStages allows.
+        std::array<const float*, 2> dry {};
+        float wetProportion = 1.0f; // as for WetPathFilters::mixWithDry
         OutputCompressor* outputCompressor = nullptr;
         float outputCompressorAmount = 0.0f; // percent, as for OutputCompressor::process
     };
@@ -73,10 +75,10 @@ public:
         recursions of both channels computed together. inputFilters, when given, filter the samples
         first, as inputFilters->process (leftSamples, rightSamples, numSamples) would; where the
         phaser allows, they run inside its per-sample loop so the two recursions overlap.
-        following, when given, may run after the phasers the same way: where the DIRT path runs
-        and neither phaser's own mixer does, its last per-sample loop mixes each sample with the dry
-        copy (WetPathFilters::mixWithDry) and follows the output compressor's envelopes, whose gains
-        then apply as outputCompressor->process would. Returns true when the following stages ran
+        following, when given, may run after the phasers the same way: where the DIRT path runs,
+        neither phaser's own mixer does and the block fits one chunk, its last per-sample loop mixes
+        each sample with the dry signal (WetPathFilters::mixWithDry) and follows the output
+        compressor's envelopes, whose gains then apply as outputCompressor->process would. Returns true when the following stages ran
         (on every sample), false when they did not run at all and remain for the caller. */
     static bool processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples, int numSamples,
                                WetPathFilters* inputFilters = nullptr, const FollowingStages* following = nullptr);
