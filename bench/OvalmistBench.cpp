@@ -177,7 +177,7 @@ bool parseOptions (int argc, char** argv, Options& options)
                           "usage: ovalmist_bench [--seconds S] [--passes P] [--block N] [--case NAME] [--lv2-bundle DIR]\n"
                           "                      [--baseline-bundle DIR]\n"
                           "  --case runs one case alone (for profiling): lv2-default, lv2-heavy, swh-x2,\n"
-                          "         direct-default, direct-heavy, direct-heavy-mono\n"
+                          "         direct-default, direct-heavy, direct-heavy-separate, direct-heavy-mono\n"
                           "  --baseline-bundle adds baseline-default and baseline-heavy: another build of\n"
                           "         Ovalmist.lv2, timed in the same interleaved passes\n");
             return false;
@@ -264,6 +264,10 @@ int main (int argc, char** argv)
 
     cases.push_back ({ "direct-default", 2, directProcess (makeProcessor (false, 2), 2) });
     cases.push_back ({ "direct-heavy", 2, directProcess (makeProcessor (true, 2), 2) });
+    // The same with the stages after the phasers run one by one instead of inside the phasers' last loop.
+    std::shared_ptr<MiregliderAudioProcessor> separate = makeProcessor (true, 2);
+    separate->finishChainInPhasers = false;
+    cases.push_back ({ "direct-heavy-separate", 2, directProcess (separate, 2) });
     cases.push_back ({ "direct-heavy-mono", 1, directProcess (makeProcessor (true, 1), 1) });
 
     if (options.onlyCase.isNotEmpty())
@@ -320,7 +324,8 @@ int main (int argc, char** argv)
     if (seconds.count ({ "swh-x2", options.blockSizes.front() }) != 0)
     {
         std::printf ("\nCPU relative to two SWH LFO Phasers (target: default <= 0.6, heavy <= 1.2)\n");
-        for (const auto* name : { "lv2-default", "lv2-heavy", "baseline-default", "baseline-heavy", "direct-default", "direct-heavy" })
+        for (const auto* name : { "lv2-default", "lv2-heavy", "baseline-default", "baseline-heavy", "direct-default", "direct-heavy",
+                                  "direct-heavy-separate" })
         {
             if (seconds.count ({ name, options.blockSizes.front() }) == 0)
                 continue;
@@ -331,6 +336,6 @@ int main (int argc, char** argv)
         }
     }
     std::printf ("\nheavy = Dirt 100 %%, HP filter 200 Hz, LP filter 8000 Hz, output compressor 60 %%; "
-                 "mono = heavy on one channel\n");
+                 "mono = heavy on one channel; separate = heavy with the stages after the phasers run on their own\n");
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EnvelopePhaserDsp.h"
+#include "engine/OutputCompressor.h"
 #include "engine/PluginProcessor.h"
 
 #include "ProcessorTestSupport.h"
@@ -1040,6 +1041,125 @@ TEST (EnvelopePhaserDsp, StereoInputFiltersGiveWhatFilteringFirstGives)
 
         EXPECT_EQ (insideLeft, firstLeft) << c.name;
         EXPECT_EQ (insideRight, firstRight) << c.name;
+    }
+}
+
+TEST (EnvelopePhaserDsp, FollowingStagesInsideTheDirtLoopGiveWhatRunningThemAfterwardsGives)
+{
+    // The filtered path's mix and the output compressor run inside the DIRT blend's loop where the
+    // phasers allow (DIRT running, their own mixers not); there the result must be that of running
+    // them afterwards, block after block, so the running states are handed back too. Elsewhere the
+    // stages are left to the caller.
+    Settings dirty;
+    dirty.oscillatorRate = 0.7f;
+    dirty.feedback = 0.8f;
+    dirty.drift = 1.0f;
+    dirty.dirt = 100.0f;
+    Settings lightDirt = dirty;
+    lightDirt.dirt = 37.0f;
+    Settings clean = dirty;
+    clean.dirt = 0.0f;
+    Settings mixing = dirty;
+    mixing.wet = 0.6f;
+
+    struct Case
+    {
+        const char* name;
+        Settings first, later; // later from the middle block on
+        bool mixesDry;
+        std::array<float, 3> outputAmounts; // block k takes entry k % 3; 0 leaves the compressor out
+        bool runsInside;
+    };
+    const Case cases[] { { "mix and compressor", dirty, lightDirt, true, { 60.0f, 100.0f, 25.0f }, true },
+                         { "compressor alone", lightDirt, dirty, false, { 100.0f, 60.0f, 100.0f }, true },
+                         { "mix alone", dirty, dirty, true, { 0.0f, 0.0f, 0.0f }, true },
+                         { "compressor now and then", dirty, dirty, true, { 60.0f, 0.0f, 60.0f }, true },
+                         { "DIRT fading out", dirty, clean, true, { 60.0f, 60.0f, 60.0f }, true },
+                         { "DIRT off", clean, clean, true, { 60.0f, 100.0f, 60.0f }, false },
+                         { "phasers' own mixers", mixing, mixing, true, { 60.0f, 100.0f, 60.0f }, false } };
+    // Odd sizes, an empty block and one beyond the chunk capacity.
+    const std::vector<int> blocks { 512, 1, 7, 333, 64, 9000, 0, 256, 511, 3, 160, 480, 96 };
+    int total = 0;
+    for (const int n : blocks)
+        total += n;
+
+    for (const auto& c : cases)
+    {
+        EnvelopePhaserDsp left, right;
+        left.prepare (rate, blockSize);
+        right.prepare (rate, blockSize);
+        EnvelopePhaserDsp leftAfter (left), rightAfter (right);
+        WetPathFilters filters, filtersAfter;
+        OutputCompressor compressor, compressorAfter;
+        for (auto* f : { &filters, &filtersAfter })
+        {
+            f->prepare (rate);
+            f->setCutoffs (200.0f, 8000.0f);
+        }
+        for (auto* o : { &compressor, &compressorAfter })
+            o->prepare (rate);
+
+        // Loud noise with a quiet stretch, so the compressors both work and rest.
+        std::vector<float> insideLeft = noiseSamples (total, 0.8f, 41), insideRight = noiseSamples (total, 0.8f, 42);
+        for (int i = total / 3; i < total / 2; ++i)
+            for (auto* samples : { &insideLeft, &insideRight })
+                (*samples)[(size_t) i] *= 0.01f;
+        std::vector<float> afterLeft (insideLeft), afterRight (insideRight);
+
+        int start = 0, insideBlocks = 0;
+        for (size_t k = 0; k < blocks.size(); ++k)
+        {
+            const int n = blocks[k];
+            for (auto* phaser : { &left, &right, &leftAfter, &rightAfter })
+                apply (*phaser, k < blocks.size() / 2 ? c.first : c.later);
+            const float amount = c.outputAmounts[k % 3];
+            const bool compressing = OutputCompressor::isActive (amount);
+            const float wet = k % 2 == 0 ? 0.7f : 0.35f;
+            const std::array<std::vector<float>, 2> dry { std::vector<float> (insideLeft.begin() + start, insideLeft.begin() + start + n),
+                                                          std::vector<float> (insideRight.begin() + start,
+                                                                              insideRight.begin() + start + n) };
+            auto finish = [&] (float* l, float* r, OutputCompressor& o)
+            {
+                if (c.mixesDry)
+                    for (int i = 0; i < n; ++i)
+                    {
+                        l[i] = WetPathFilters::mixWithDry (l[i], dry[0][(size_t) i], wet);
+                        r[i] = WetPathFilters::mixWithDry (r[i], dry[1][(size_t) i], wet);
+                    }
+                if (compressing)
+                    o.process (amount, l, r, n);
+            };
+
+            EnvelopePhaserDsp::FollowingStages following;
+            if (c.mixesDry)
+            {
+                following.dry = { dry[0].data(), dry[1].data() };
+                following.wetProportion = wet;
+            }
+            if (compressing)
+            {
+                following.outputCompressor = &compressor;
+                following.outputCompressorAmount = amount;
+            }
+            float* l = insideLeft.data() + start;
+            float* r = insideRight.data() + start;
+            if (EnvelopePhaserDsp::processStereo (left, right, l, r, n, &filters, &following))
+                ++insideBlocks;
+            else
+                finish (l, r, compressor);
+
+            l = afterLeft.data() + start;
+            r = afterRight.data() + start;
+            EnvelopePhaserDsp::processStereo (leftAfter, rightAfter, l, r, n, &filtersAfter);
+            finish (l, r, compressorAfter);
+            start += n;
+        }
+
+        auto firstDifference = [] (const std::vector<float>& a, const std::vector<float>& b)
+        { return std::mismatch (a.begin(), a.end(), b.begin()).first - a.begin(); };
+        EXPECT_EQ (firstDifference (insideLeft, afterLeft), total) << c.name << ", left";
+        EXPECT_EQ (firstDifference (insideRight, afterRight), total) << c.name << ", right";
+        EXPECT_EQ (insideBlocks > 0, c.runsInside) << c.name << ": " << insideBlocks << " blocks inside";
     }
 }
 

@@ -746,6 +746,102 @@ TEST_F (ProcessorChainTest, BlocksLongerThanPreparedRunAsSlicesOfThePreparedSize
 
 namespace
 {
+TEST_F (ProcessorChainTest, FinishingTheChainInsideThePhasersChangesNoSample)
+{
+    // The stereo phasers may run the filtered path's mix and the output compressor in their last
+    // loop, reading the dry signal from the samples themselves or, in envelope mode (where the
+    // filters run first), from the copy. Whether they run them or not (phasers' own mixer ramping,
+    // DIRT off, mono), through odd and oversized blocks and settings that move, the output must be
+    // that of the stages run after them.
+    struct Change
+    {
+        size_t block;
+        const char* id;
+        float value;
+    };
+    struct Case
+    {
+        const char* name;
+        bool mono;
+        std::vector<Change> changes; // block 0 sets the start
+    };
+    const std::vector<Change> heavy { { 0, "compressor_amount", 100.0f },
+                                      { 0, "hpFilter", 200.0f },
+                                      { 0, "lpFilter", 8000.0f },
+                                      { 0, "outputComp", 60.0f },
+                                      { 5, "outputComp", 100.0f },
+                                      { 9, "compressor_amount", 37.0f },
+                                      { 13, "mix", 70.0f },
+                                      { 17, "outputComp", 0.0f },
+                                      { 21, "outputComp", 45.0f },
+                                      { 24, "mode", 1.0f } };
+    const Case cases[] {
+        { "heavy, moving", false, heavy },
+        { "heavy, mono", true, heavy },
+        { "compressor alone",
+          false,
+          { { 0, "mode", 2.0f }, { 0, "compressor_amount", 12.0f }, { 0, "outputComp", 100.0f }, { 11, "outputComp", 30.0f } } },
+        { "phasers' mixer ramping",
+          false,
+          { { 0, "compressor_amount", 100.0f }, { 0, "outputComp", 60.0f }, { 4, "mix", 40.0f }, { 16, "mix", 100.0f } } },
+        { "DIRT off",
+          false,
+          { { 0, "hpFilter", 200.0f }, { 0, "mix", 70.0f }, { 0, "outputComp", 60.0f }, { 8, "compressor_amount", 50.0f } } }
+    };
+    // Odd sizes, an empty block and one beyond the prepared size (which runs in slices).
+    constexpr std::array blocks { 1, 7, 333, 512, 64, 700, 0, 511, 3, 256 };
+    constexpr size_t numBlocks = 30;
+    int total = 0;
+    for (size_t k = 0; k < numBlocks; ++k)
+        total += blocks[k % blocks.size()];
+
+    for (const auto& c : cases)
+    {
+        auto inside = makeProcessor(), after = makeProcessor();
+        after->finishChainInPhasers = false;
+        for (auto* p : { inside.get(), after.get() })
+        {
+            p->phaserLeft.seedVowelOrder (5);
+            p->phaserRight.seedVowelOrder (6);
+        }
+        if (c.mono)
+        {
+            for (auto* p : { inside.get(), after.get() })
+                ASSERT_TRUE (switchToMono (*p));
+        }
+
+        // Loud noise with a quiet stretch, so the compressors both work and rest.
+        auto input = noise (c.mono ? 1 : 2, total, 0.9f, 61);
+        input.applyGain (total / 3, total / 6, 0.02f);
+        auto insideOutput = input, afterOutput = input;
+        juce::MidiBuffer midi;
+        int start = 0;
+        for (size_t k = 0; k < numBlocks; ++k)
+        {
+            const int n = blocks[k % blocks.size()];
+            for (const auto& change : c.changes)
+                if (change.block == k)
+                    for (auto* p : { inside.get(), after.get() })
+                        setParameter (*p, change.id, change.value);
+            for (const auto& [p, output] : { std::pair { inside.get(), &insideOutput }, std::pair { after.get(), &afterOutput } })
+            {
+                juce::AudioBuffer<float> block (output->getArrayOfWritePointers(), output->getNumChannels(), start, n);
+                p->processBlock (block, midi);
+            }
+            start += n;
+        }
+
+        for (int channel = 0; channel < input.getNumChannels(); ++channel)
+            for (int i = 0; i < total; ++i)
+                ASSERT_EQ (insideOutput.getSample (channel, i), afterOutput.getSample (channel, i))
+                    << c.name << ", channel " << channel << ", sample " << i;
+        EXPECT_GT (maxDifference (insideOutput, input), 0.1f) << c.name;
+    }
+}
+} // namespace
+
+namespace
+{
 TEST_F (ProcessorChainTest, AProcessorNeverPreparedPassesAudioUntouched)
 {
     MiregliderAudioProcessor unprepared;

@@ -97,16 +97,16 @@ inline float tanhPoly (float z)
     return magnitude < 0.5f ? nearZero : std::isnan (z) ? z : away;
 }
 
-// Round half away from zero, as std::round, without a library call. From 2^31 on floats are whole
-// already; those, infinity and NaN (which goes on for the slice guard to see) skip the conversion.
+// Round half away from zero, as std::round, without a library call or a branch, so loops using it
+// vectorise. Whole floats (from 2^23 on all are), infinity and NaN (which goes on for the slice
+// guard to see) come out unchanged.
 inline float roundHalfAway (float v)
 {
-    const bool convertible = std::abs (v) < 2147483520.0f;
-    const float t = (float) (int) (convertible ? v : 0.0f);
+    const float t = std::trunc (v);
     const float d = v - t;
     const float up = d >= 0.5f ? 1.0f : 0.0f;
     const float down = d <= -0.5f ? 1.0f : 0.0f;
-    return convertible ? (t + up) - down : v;
+    return (t + up) - down;
 }
 } // namespace
 
@@ -188,8 +188,9 @@ void EnvelopePhaserDsp::prepare (double newSampleRate, int blockSize)
     resetDirt();
     dirtRestartPending = false;
 
-    for (auto* buffer : { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer, &coefficientA, &coefficientB,
-                          &coefficientC, &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer, &lowPassInputBuffer })
+    for (auto* buffer :
+         { &positionBuffer, &driftPhaseBuffer, &feedbackBuffer, &manualBuffer, &driftBuffer, &coefficientA, &coefficientB, &coefficientC,
+           &feedbackGainBuffer, &cleanBuffer, &gainBuffer, &mixBuffer, &lowPassInputBuffer, &outputEnvelopeBuffer })
         buffer->assign ((size_t) capacity, 0.0f);
     // One more slot: the held values of a block follow the one held from before it.
     dirtyBuffer.assign ((size_t) capacity + 1, 0.0f);
@@ -336,32 +337,61 @@ void EnvelopePhaserDsp::processBlock (const float* input, float* output, int num
         processChunk<1> ({ this }, { input + offset }, { output + offset }, juce::jmin (capacity, numSamples - offset), offset);
 }
 
-void EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples,
-                                       int numSamples, WetPathFilters* inputFilters)
+bool EnvelopePhaserDsp::processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples,
+                                       int numSamples, WetPathFilters* inputFilters, const FollowingStages* following)
 {
     jassert (&left != &right);
 
     // Chunks must line up; a bypassed or unprepared side has nothing to share.
-    if (left.settings.bypassed || right.settings.bypassed || left.capacity == 0 || left.capacity != right.capacity)
+    if (! sharesChunks (left, right))
     {
         if (inputFilters != nullptr)
             inputFilters->process (leftSamples, rightSamples, numSamples);
         left.processBlock (leftSamples, leftSamples, numSamples, 0.0f);
         right.processBlock (rightSamples, rightSamples, numSamples, 1.0f);
-        return;
+        return false;
     }
 
     left.channelOffset = 0.0f;
     right.channelOffset = 0.5f;
+    // A dry signal read from the samples must still be there when the last loop reads it.
+    jassert (following == nullptr || (following->dry[0] != leftSamples && following->dry[1] != rightSamples)
+             || keepsInputForFollowingStages (left, right, numSamples));
+    if (! runsFollowingStages (left, right, numSamples))
+        following = nullptr;
+    bool followingDone = false;
     for (int offset = 0; offset < numSamples; offset += left.capacity)
-        processChunk<2> ({ &left, &right }, { leftSamples + offset, rightSamples + offset },
-                         { leftSamples + offset, rightSamples + offset }, juce::jmin (left.capacity, numSamples - offset), offset,
-                         inputFilters);
+        followingDone = processChunk<2> ({ &left, &right }, { leftSamples + offset, rightSamples + offset },
+                                         { leftSamples + offset, rightSamples + offset }, juce::jmin (left.capacity, numSamples - offset),
+                                         offset, inputFilters, following);
+    return followingDone;
+}
+
+bool EnvelopePhaserDsp::sharesChunks (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right) noexcept
+{
+    return ! left.settings.bypassed && ! right.settings.bypassed && left.capacity > 0 && left.capacity == right.capacity;
+}
+
+// They take the DIRT blend's output, so they need the DIRT path running and neither phaser's own
+// mixer, which would come between; and they run only in one piece, so the caller has either all
+// or none of them left.
+bool EnvelopePhaserDsp::runsFollowingStages (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right, int numSamples) noexcept
+{
+    return sharesChunks (left, right) && numSamples > 0 && numSamples <= left.capacity && (! left.isDirtIdle() || ! right.isDirtIdle())
+        && ! left.mixesNextChunk() && ! right.mixesNextChunk();
+}
+
+bool EnvelopePhaserDsp::keepsInputForFollowingStages (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right,
+                                                      int numSamples) noexcept
+{
+    // With the DIRT path running, the serial loop writes the clean buffers, not the samples.
+    return runsFollowingStages (left, right, numSamples) && ! left.readsInputBeforeSerialLoop() && ! right.readsInputBeforeSerialLoop();
 }
 
 template <size_t numChannels>
-void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
-                                      const Outputs<numChannels>& outputs, int numSamples, int sampleOffset, WetPathFilters* inputFilters)
+bool EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs,
+                                      const Outputs<numChannels>& outputs, int numSamples, int sampleOffset, WetPathFilters* inputFilters,
+                                      const FollowingStages* following)
 {
     // The input filters run inside the serial loop unless something before it reads the input;
     // then they filter the samples in place (the outputs are the inputs here) first.
@@ -409,6 +439,7 @@ void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
             runPhaserAndCompressor (dsps, inputs, outputs, withDirt, numSamples, inputFilters);
     };
 
+    bool followingDone = false;
     if (! anyDirt)
     {
         runSerial (false);
@@ -420,23 +451,35 @@ void EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
         for (auto* dsp : dsps)
             dsp->prepareDirt (numSamples);
 
-        runDirtLowPassAndBlend (dsps, outputs, numSamples);
+        if constexpr (numChannels == 2)
+        {
+            // As runsFollowingStages foresaw.
+            jassert (following == nullptr || (! dsps[0]->mixingChunk && ! dsps[1]->mixingChunk));
+            followingDone = following != nullptr;
+            if (followingDone)
+                runDirtAndFollowingStages (dsps, outputs, numSamples, *following);
+        }
+        if (! followingDone)
+            runDirtLowPassAndBlend (dsps, outputs, numSamples);
     }
 
     for (size_t c = 0; c < numChannels; ++c)
         dsps[c]->finishChunk (outputs[c], numSamples);
+    return followingDone;
 }
 
 // The envelope follower and the dry/wet mixer take the input ahead of the serial loop.
 bool EnvelopePhaserDsp::readsInputBeforeSerialLoop() const noexcept
 {
-    return settings.mode == ovalmist::SweepSource::envelope || wetProportion != 1.0f || wetRampRemaining > 0;
+    return settings.mode == ovalmist::SweepSource::envelope || mixesNextChunk();
 }
+
+// Fully wet with settled gains, the mixer would return the wet block unchanged.
+bool EnvelopePhaserDsp::mixesNextChunk() const noexcept { return wetProportion != 1.0f || wetRampRemaining > 0; }
 
 void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sampleOffset)
 {
-    // Fully wet with settled gains, the mixer would return the wet block unchanged.
-    mixingChunk = wetProportion != 1.0f || wetRampRemaining > 0;
+    mixingChunk = mixesNextChunk();
     if (mixingChunk)
         dryWetMixer.pushDrySamples (juce::dsp::AudioBlock<const float> (&input, 1, (size_t) numSamples));
 
@@ -1123,9 +1166,14 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::prepareDirt (int numSamples)
     }
 }
 
-// The DIRT low-pass and the blend with the clean signal; two channels run in lanes 0 and 1.
-template <size_t numChannels>
-void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples)
+// The DIRT low-pass and the blend with the clean signal; two channels run in lanes 0 and 1. With
+// mixesDry and followsOutput the same loop goes on with the following stages' per-sample parts, so
+// the low-pass's recursion and the output compressor's envelopes overlap.
+// Inlined into its callers, so each instruction-set build of them compiles it for its own.
+template <size_t numChannels, bool mixesDry, bool followsOutput>
+__attribute__ ((always_inline)) inline void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& dsps,
+                                                                                       const Outputs<numChannels>& outputs, int numSamples,
+                                                                                       [[maybe_unused]] const FollowingStages* following)
 {
     std::array<const float*, numChannels> in, mix, clean;
     for (size_t c = 0; c < numChannels; ++c)
@@ -1147,12 +1195,38 @@ void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& ds
             return joinLanes (first.dirtLowPass, last.dirtLowPass, unused, unused);
     }();
 
+    // Locals, which the stores below cannot alias.
+    [[maybe_unused]] const float wetProportion = mixesDry ? following->wetProportion : 1.0f;
+    [[maybe_unused]] std::array<const float*, numChannels> dry {};
+    [[maybe_unused]] std::array<float*, numChannels> envelopes {};
+    [[maybe_unused]] auto followers = [&]
+    {
+        if constexpr (followsOutput)
+            return following->outputCompressor->startFollowing (following->outputCompressorAmount);
+        else
+            return 0;
+    }();
+    for (size_t c = 0; c < numChannels; ++c)
+    {
+        if constexpr (mixesDry)
+            dry[c] = following->dry[c];
+        if constexpr (followsOutput)
+            envelopes[c] = dsps[c]->outputEnvelopeBuffer.data();
+    }
+
     for (int i = 0; i < numSamples; ++i)
     {
         const auto k = load<numChannels> (mix, i);
-        store<numChannels> (k * lowPass.lowPass (load<numChannels> (in, i)) + (1.0f - k) * load<numChannels> (clean, i), outputs, i);
+        auto out = k * lowPass.lowPass (load<numChannels> (in, i)) + (1.0f - k) * load<numChannels> (clean, i);
+        if constexpr (mixesDry)
+            out = WetPathFilters::mixWithDry (out, load<numChannels> (dry, i), wetProportion);
+        if constexpr (followsOutput)
+            store<numChannels> (followers.followEnvelope (out), envelopes, i);
+        store<numChannels> (out, outputs, i);
     }
 
+    if constexpr (followsOutput)
+        following->outputCompressor->finishFollowing (followers);
     if constexpr (numChannels == 1)
     {
         first.dirtLowPass.s1 = lowPass.s1;
@@ -1162,4 +1236,26 @@ void EnvelopePhaserDsp::runDirtLowPassAndBlend (const Instances<numChannels>& ds
     {
         storeLanes (lowPass, first.dirtLowPass, last.dirtLowPass, unused, unused);
     }
+}
+
+// Its own instruction-set builds: with AVX-512's registers 16 to 31, the low-pass's coefficients and
+// the followers' constants all stay in registers.
+OVALMIST_SERIAL_LOOP
+void EnvelopePhaserDsp::runDirtAndFollowingStages (const Instances<2>& dsps, const Outputs<2>& outputs, int numSamples,
+                                                   const FollowingStages& following)
+{
+    auto* compressor = following.outputCompressor;
+    const bool mixesDry = following.dry[0] != nullptr && following.dry[1] != nullptr;
+    if (mixesDry && compressor != nullptr)
+        runDirtLowPassAndBlend<2, true, true> (dsps, outputs, numSamples, &following);
+    else if (mixesDry)
+        runDirtLowPassAndBlend<2, true, false> (dsps, outputs, numSamples, &following);
+    else if (compressor != nullptr)
+        runDirtLowPassAndBlend<2, false, true> (dsps, outputs, numSamples, &following);
+    else
+        runDirtLowPassAndBlend (dsps, outputs, numSamples);
+
+    if (compressor != nullptr)
+        compressor->applyGains (dsps[0]->outputEnvelopeBuffer.data(), dsps[1]->outputEnvelopeBuffer.data(), outputs[0], outputs[1],
+                                numSamples);
 }

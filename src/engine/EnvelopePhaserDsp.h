@@ -3,6 +3,7 @@
 #include <JuceHeader.h>
 
 #include "engine/FloatLanes.h"
+#include "engine/OutputCompressor.h"
 #include "engine/ParameterSet.h"
 #include "engine/PeakCompressor.h"
 #include "engine/RelaxedAtomic.h"
@@ -57,13 +58,36 @@ public:
     void setCompressorAmount (float amount);
     void processBlock (const float* input, float* output, int numSamples, float channel);
 
+    /** The stages that follow the phasers in the processor's chain, on both channels: the filtered
+        path's mix with its dry signal (when dry is set) and the output compressor (when set). */
+    struct FollowingStages
+    {
+        // Each channel's dry signal, numSamples long: a copy, or the samples themselves where
+        // keepsInputForFollowingStages allows.
+        std::array<const float*, 2> dry {};
+        float wetProportion = 1.0f; // as for WetPathFilters::mixWithDry
+        OutputCompressor* outputCompressor = nullptr;
+        float outputCompressorAmount = 0.0f; // percent, as for OutputCompressor::process
+    };
+
     /** The same as left.processBlock (leftSamples, leftSamples, numSamples, 0.0f) followed by
         right.processBlock (rightSamples, rightSamples, numSamples, 1.0f), with the per-sample
         recursions of both channels computed together. inputFilters, when given, filter the samples
         first, as inputFilters->process (leftSamples, rightSamples, numSamples) would; where the
-        phaser allows, they run inside its per-sample loop so the two recursions overlap. */
-    static void processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples, int numSamples,
-                               WetPathFilters* inputFilters = nullptr);
+        phaser allows, they run inside its per-sample loop so the two recursions overlap.
+        following, when given, may run after the phasers the same way: where the DIRT path runs,
+        neither phaser's own mixer does and the block fits one chunk, its last per-sample loop mixes
+        each sample with the dry signal (WetPathFilters::mixWithDry) and follows the output
+        compressor's envelopes, whose gains then apply as outputCompressor->process would. Returns true when the following stages ran
+        (on every sample), false when they did not run at all and remain for the caller. */
+    static bool processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples, int numSamples,
+                               WetPathFilters* inputFilters = nullptr, const FollowingStages* following = nullptr);
+
+    /** True when processStereo, called next with these settings on numSamples samples and with
+        following, runs the following stages and reads the samples unchanged up to its last loop
+        (input filters, if any, run inside its serial loop). following.dry may then point at the
+        samples themselves: each is read there before it is written. */
+    static bool keepsInputForFollowingStages (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right, int numSamples) noexcept;
 
     void reshuffleVowelBag (int avoid);
 
@@ -143,10 +167,11 @@ private:
     using Outputs = std::array<float*, numChannels>;
 
     // A chunk of at most capacity samples of one channel, or of two whose per-sample recursions
-    // run together in SIMD lanes.
+    // run together in SIMD lanes; true when following ran too (see processStereo).
     template <size_t numChannels>
-    static void processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
-                              int numSamples, int sampleOffset, WetPathFilters* inputFilters = nullptr);
+    static bool processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
+                              int numSamples, int sampleOffset, WetPathFilters* inputFilters = nullptr,
+                              const FollowingStages* following = nullptr);
     // The serial loop writes the clean signal to the outputs when the DIRT path does not run, and
     // to the clean buffers, beside the compressed signal, when it does.
     // Which wet-path filters the serial loop runs on its input.
@@ -164,11 +189,19 @@ private:
                                         int numSamples);
     static void runPhaserAndCompressor (const Instances<2>& dsps, const Inputs<2>& inputs, const Outputs<2>& outputs, bool withDirt,
                                         int numSamples, WetPathFilters* inputFilters);
-    template <size_t numChannels>
-    static void runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples);
+    template <size_t numChannels, bool mixesDry = false, bool followsOutput = false>
+    static void runDirtLowPassAndBlend (const Instances<numChannels>& dsps, const Outputs<numChannels>& outputs, int numSamples,
+                                        const FollowingStages* following = nullptr);
+    static void runDirtAndFollowingStages (const Instances<2>& dsps, const Outputs<2>& outputs, int numSamples,
+                                           const FollowingStages& following);
+
+    static bool sharesChunks (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right) noexcept;
+    // Whether processStereo's following stages run in the last loop: processChunk then runs them.
+    static bool runsFollowingStages (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right, int numSamples) noexcept;
 
     // The block passes of one instance around those recursions.
     void prepareChunk (const float* input, int numSamples, int sampleOffset);
+    bool mixesNextChunk() const noexcept;
     bool readsInputBeforeSerialLoop() const noexcept;
     float oscillatorIncrement() const noexcept;
     float driftIncrement() const noexcept;
@@ -231,7 +264,7 @@ private:
 
     // Per-sample work buffers, sized in prepare.
     std::vector<float> positionBuffer, driftPhaseBuffer, feedbackBuffer, manualBuffer, driftBuffer, coefficientA, coefficientB,
-        coefficientC, feedbackGainBuffer, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer, lowPassInputBuffer;
+        coefficientC, feedbackGainBuffer, cleanBuffer, dirtyBuffer, gainBuffer, mixBuffer, lowPassInputBuffer, outputEnvelopeBuffer;
 
     JUCE_LEAK_DETECTOR (EnvelopePhaserDsp)
 };

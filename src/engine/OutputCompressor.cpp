@@ -29,6 +29,19 @@ struct GainLaw
     float threshold, thresholdInverse, exponent;
 };
 
+// The gains of count samples (at most a group) whose envelopes are known, in place.
+__attribute__ ((always_inline)) inline void applyGroupGains (const GainLaw& law, const float* envelopes, float* samples, int count) noexcept
+{
+    // Below the threshold a sample passes unchanged: a quiet group needs no gain law. A count
+    // (rather than a flag) vectorises.
+    int numAbove = 0;
+    for (int i = 0; i < count; ++i)
+        numAbove += envelopes[i] >= law.threshold ? 1 : 0;
+    if (numAbove > 0)
+        for (int i = 0; i < count; ++i)
+            samples[i] = law.apply (samples[i], envelopes[i]);
+}
+
 template <size_t numChannels>
 __attribute__ ((always_inline)) inline void compressInGroups (const std::array<PeakCompressor*, numChannels>& compressors,
                                                               std::array<float*, numChannels> samples, int numSamples) noexcept
@@ -53,15 +66,7 @@ __attribute__ ((always_inline)) inline void compressInGroups (const std::array<P
     {
         const int slot = (start / groupSize) & 1;
         for (size_t c = 0; c < numChannels; ++c)
-        {
-            // Below the threshold a sample passes unchanged: a quiet group needs no gain law.
-            bool anyAbove = false;
-            for (int i = 0; i < count; ++i)
-                anyAbove |= envelopes[slot][c][i] >= laws[c].threshold;
-            if (anyAbove)
-                for (int i = 0; i < count; ++i)
-                    samples[c][start + i] = laws[c].apply (samples[c][start + i], envelopes[slot][c][i]);
-        }
+            applyGroupGains (laws[c], envelopes[slot][c], samples[c] + start, count);
     };
 
     int start = 0;
@@ -104,6 +109,28 @@ OVALMIST_WIDE_VECTOR_PASS void compressStereo (PeakCompressor& left, PeakCompres
     compressInGroups<2> ({ &left, &right }, { leftSamples, rightSamples }, numSamples);
 }
 
+// The gains for envelopes followed elsewhere. Each gain law is a long chain of dependent steps: groups
+// of several vectors per channel keep enough of them in flight. Grouped otherwise than in
+// compressInGroups, the samples come out the same: a group is skipped only where the law would pass
+// every sample unchanged (for finite envelopes; a NaN one comes from a non-finite sample in the
+// same block, which the slice guard silences either way).
+OVALMIST_WIDE_VECTOR_PASS void applyStereoGains (const PeakCompressor& left, const PeakCompressor& right, const float* leftEnvelopes,
+                                                 const float* rightEnvelopes, float* leftSamples, float* rightSamples,
+                                                 int numSamples) noexcept
+{
+    constexpr int passGroupSize = 32;
+    const GainLaw leftLaw = GainLaw::of (left), rightLaw = GainLaw::of (right);
+    auto applyBoth = [&](int start, int count) __attribute__ ((always_inline))
+    {
+        applyGroupGains (leftLaw, leftEnvelopes + start, leftSamples + start, count);
+        applyGroupGains (rightLaw, rightEnvelopes + start, rightSamples + start, count);
+    };
+    int start = 0;
+    for (; start + passGroupSize <= numSamples; start += passGroupSize)
+        applyBoth (start, passGroupSize);
+    applyBoth (start, numSamples - start);
+}
+
 OVALMIST_WIDE_VECTOR_PASS void compressMono (PeakCompressor& compressor, float* samples, int numSamples) noexcept
 {
     compressInGroups<1> ({ &compressor }, { samples }, numSamples);
@@ -117,21 +144,31 @@ void OutputCompressor::prepare (double sampleRate)
     amountInUse = -1.0f;
 }
 
+void OutputCompressor::setAmount (float amountPercent) noexcept
+{
+    if (amountPercent == amountInUse)
+        return;
+
+    amountInUse = amountPercent;
+    const float a = amountPercent / 100.0f;
+    for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
+        compressor->set (thresholdDb + thresholdDbPerAmount * a, ratio + ratioPerAmount * a, attackMs + attackMsPerAmount * a,
+                         releaseMs + releaseMsPerAmount * a);
+}
+
 void OutputCompressor::process (float amountPercent, float* left, float* right, int numSamples) noexcept
 {
-    if (amountPercent != amountInUse)
-    {
-        amountInUse = amountPercent;
-        const float a = amountPercent / 100.0f;
-        for (auto* compressor : { &outputCompressorLeft, &outputCompressorRight })
-            compressor->set (thresholdDb + thresholdDbPerAmount * a, ratio + ratioPerAmount * a, attackMs + attackMsPerAmount * a,
-                             releaseMs + releaseMsPerAmount * a);
-    }
-
+    setAmount (amountPercent);
     if (numSamples <= 0)
         return;
     if (right != nullptr)
         compressStereo (outputCompressorLeft, outputCompressorRight, left, right, numSamples);
     else
         compressMono (outputCompressorLeft, left, numSamples);
+}
+
+void OutputCompressor::applyGains (const float* leftEnvelopes, const float* rightEnvelopes, float* left, float* right,
+                                   int numSamples) const noexcept
+{
+    applyStereoGains (outputCompressorLeft, outputCompressorRight, leftEnvelopes, rightEnvelopes, left, right, numSamples);
 }

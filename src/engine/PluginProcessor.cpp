@@ -350,16 +350,37 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
     const bool filteredPath = ! bypassed && wetPathFilters.isActive();
     // On the stereo path the phasers run the wet-path filters themselves, beside their own recursions.
     const bool phasersFilter = filteredPath && wetChannels == 2 && usesStereoPhasers (buffer);
-    if (filteredPath)
-        filterWetPath (buffer, wetChannels, ! phasersFilter);
-
     configurePhasers (parameters, readTransport (offsetInBlock), filteredPath);
-    runPhasers (buffer, phasersFilter ? &wetPathFilters : nullptr);
 
+    // The stereo phasers may finish the slice themselves: the filtered path's mix and the output
+    // compressor then run in their last per-sample loop. Where they also leave the samples as they
+    // came until then, the samples are the dry signal, and no copy is needed.
+    const float filteredMix = parameters.mix / 100.0f;
+    const bool compressing = ! bypassed && OutputCompressor::isActive (parameters.outputComp) && numInputs > 0;
+    const bool handsOnFollowing = finishChainInPhasers && (filteredPath || compressing);
+    const bool dryInPlace = phasersFilter && handsOnFollowing
+        && EnvelopePhaserDsp::keepsInputForFollowingStages (phaserLeft, phaserRight, buffer.getNumSamples());
     if (filteredPath)
-        mixFilteredPath (buffer, wetChannels, parameters.mix / 100.0f);
+        filterWetPath (buffer, wetChannels, ! phasersFilter, ! dryInPlace);
 
-    if (! bypassed && OutputCompressor::isActive (parameters.outputComp) && numInputs > 0)
+    EnvelopePhaserDsp::FollowingStages following;
+    if (filteredPath && wetChannels == 2)
+    {
+        const auto& dry = dryInPlace ? buffer : dryBuffer;
+        following.dry = { dry.getReadPointer (0), dry.getReadPointer (1) };
+        following.wetProportion = filteredMix;
+    }
+    if (compressing)
+    {
+        following.outputCompressor = &outputCompressor;
+        following.outputCompressorAmount = parameters.outputComp;
+    }
+    const bool followingDone = runPhasers (buffer, phasersFilter ? &wetPathFilters : nullptr, handsOnFollowing ? &following : nullptr);
+
+    if (filteredPath && ! followingDone)
+        mixFilteredPath (buffer, wetChannels, filteredMix);
+
+    if (compressing && ! followingDone)
         outputCompressor.process (parameters.outputComp, buffer.getWritePointer (0), wetChannels > 1 ? buffer.getWritePointer (1) : nullptr,
                                   buffer.getNumSamples());
 
@@ -383,13 +404,14 @@ void MiregliderAudioProcessor::meterOutput (const juce::AudioBuffer<float>& buff
 }
 
 // The dry copy is taken after the input trim and before the filters, which act on the wet path only.
-void MiregliderAudioProcessor::filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels, bool runFilters)
+void MiregliderAudioProcessor::filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels, bool runFilters, bool copyDry)
 {
     if (numChannels <= 0)
         return;
 
-    for (int channel = 0; channel < numChannels; ++channel)
-        dryBuffer.copyFrom (channel, 0, buffer, channel, 0, buffer.getNumSamples());
+    if (copyDry)
+        for (int channel = 0; channel < numChannels; ++channel)
+            dryBuffer.copyFrom (channel, 0, buffer, channel, 0, buffer.getNumSamples());
     if (runFilters)
         wetPathFilters.process (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr, buffer.getNumSamples());
 }
@@ -403,7 +425,7 @@ void MiregliderAudioProcessor::mixFilteredPath (juce::AudioBuffer<float>& buffer
         auto* out = buffer.getWritePointer (channel);
         const auto* dry = dryBuffer.getReadPointer (channel);
         for (int i = 0; i < buffer.getNumSamples(); ++i)
-            out[i] = out[i] * wet + dry[i] * (1.0f - wet);
+            out[i] = WetPathFilters::mixWithDry (out[i], dry[i], wet);
     }
 }
 
@@ -459,16 +481,18 @@ bool MiregliderAudioProcessor::usesStereoPhasers (const juce::AudioBuffer<float>
     return getTotalNumOutputChannels() >= 2 && getTotalNumInputChannels() >= 2 && buffer.getNumChannels() >= 2;
 }
 
-void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer, WetPathFilters* inputFilters)
+bool MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer, WetPathFilters* inputFilters,
+                                           const EnvelopePhaserDsp::FollowingStages* following)
 {
     const int numInputs = getTotalNumInputChannels();
     const int numOutputs = getTotalNumOutputChannels();
     const int numSamples = buffer.getNumSamples();
 
+    bool followingDone = false;
     if (usesStereoPhasers (buffer))
     {
-        EnvelopePhaserDsp::processStereo (phaserLeft, phaserRight, buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples,
-                                          inputFilters);
+        followingDone = EnvelopePhaserDsp::processStereo (phaserLeft, phaserRight, buffer.getWritePointer (0), buffer.getWritePointer (1),
+                                                          numSamples, inputFilters, following);
     }
     else if (numInputs > 0)
     {
@@ -479,6 +503,7 @@ void MiregliderAudioProcessor::runPhasers (juce::AudioBuffer<float>& buffer, Wet
     // A mono input feeds both outputs.
     if (numOutputs >= 2 && numInputs == 1 && numSamples > 0 && ! buffer.hasBeenCleared())
         buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
+    return followingDone;
 }
 
 juce::AudioProcessorEditor* MiregliderAudioProcessor::createEditor() { return new MiregliderAudioProcessorEditor (*this); }

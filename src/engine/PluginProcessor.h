@@ -76,6 +76,10 @@ public:
 
     EnvelopePhaserDsp phaserLeft, phaserRight;
 
+    /** When false, the stages after the stereo phasers always run on their own, one after another:
+        a reference for tests and benchmarks. The output is the same either way. */
+    bool finishChainInPhasers = true;
+
     juce::UndoManager undoManager;
     juce::AudioProcessorValueTreeState apvts;
     ProcessorPresetManager presetManager;
@@ -95,8 +99,9 @@ private:
     Transport readTransport (int offsetInBlock) const;
     void configurePhasers (const BlockParameters& parameters, const Transport& transport, bool filteredPath);
     bool usesStereoPhasers (const juce::AudioBuffer<float>& buffer) const;
-    void runPhasers (juce::AudioBuffer<float>& buffer, WetPathFilters* inputFilters);
-    void filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels, bool runFilters);
+    // Returns true when the phasers ran the following stages too (see EnvelopePhaserDsp::processStereo).
+    bool runPhasers (juce::AudioBuffer<float>& buffer, WetPathFilters* inputFilters, const EnvelopePhaserDsp::FollowingStages* following);
+    void filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels, bool runFilters, bool copyDry);
     void mixFilteredPath (juce::AudioBuffer<float>& buffer, int numChannels, float mixProportion);
     void meterInput (const juce::AudioBuffer<float>& buffer);
     void meterOutput (const juce::AudioBuffer<float>& buffer);

@@ -27,6 +27,14 @@ public:
     /** Filters the samples in place; right may be null for a single channel. */
     void process (float* left, float* right, int numSamples) noexcept;
 
+    /** The filtered path's output: its wet signal (the filtered and phased one) mixed linearly with
+        the dry copy, on one channel (float) or on both in lanes (FloatLanes). */
+    template <typename Value>
+    static Value mixWithDry (Value wet, Value dry, float wetProportion) noexcept
+    {
+        return wet * wetProportion + dry * (1.0f - wetProportion);
+    }
+
     bool isHighPassActive() const noexcept { return highPassActive; }
     bool isLowPassActive() const noexcept { return lowPassActive; }
 
