@@ -78,8 +78,9 @@ public:
         following, when given, may run after the phasers the same way: where the DIRT path runs,
         neither phaser's own mixer does and the block fits one chunk, its last per-sample loop mixes
         each sample with the dry signal (WetPathFilters::mixWithDry) and follows the output
-        compressor's envelopes, whose gains then apply as outputCompressor->process would. Returns true when the following stages ran
-        (on every sample), false when they did not run at all and remain for the caller. */
+        compressor's envelopes, whose gains then apply as outputCompressor->process would. Returns
+        true when the following stages ran (on every sample), false when they did not run at all
+        and remain for the caller. */
     static bool processStereo (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, float* leftSamples, float* rightSamples, int numSamples,
                                WetPathFilters* inputFilters = nullptr, const FollowingStages* following = nullptr);
 
@@ -172,8 +173,6 @@ private:
     static bool processChunk (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
                               int numSamples, int sampleOffset, WetPathFilters* inputFilters = nullptr,
                               const FollowingStages* following = nullptr);
-    // The serial loop writes the clean signal to the outputs when the DIRT path does not run, and
-    // to the clean buffers, beside the compressed signal, when it does.
     // Which wet-path filters the serial loop runs on its input.
     enum class InputFilters
     {
@@ -182,6 +181,8 @@ private:
         lowPass,
         both
     };
+    // The serial loop writes the clean signal to the outputs when the DIRT path does not run, and
+    // to the clean buffers, beside the compressed signal, when it does.
     template <size_t numChannels, bool withDirt, InputFilters inputFilterSet>
     static void runSerialLoop (const Instances<numChannels>& dsps, const Inputs<numChannels>& inputs, const Outputs<numChannels>& outputs,
                                int numSamples, WetPathFilters* inputFilters);
