@@ -4,7 +4,11 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "ProcessorTestSupport.h"
+#include "engine/NumberText.h"
 #include "engine/Utf8Text.h"
 #include "presets/StateBlockFile.h"
 
@@ -64,6 +68,71 @@ TEST_F (HostileFilesTest, NonFiniteValuesInAStateKeepTheCurrentValues)
     EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), 40.0f);
     EXPECT_NEAR (rawValue (*processor, "attack"), 120.0f, 0.1f);
     EXPECT_NEAR (rawValue (*processor, "release"), 500.0f, 0.1f);
+}
+
+// The framework's number reader overflows an int on an exponent of ten or more digits.
+TEST_F (HostileFilesTest, ValuesWithOverlongExponentsAreReadAsTheyMean)
+{
+    setParameter (*processor, "mix", 40.0f);
+    setParameter (*processor, "attack", 120.0f);
+    const auto xml = juce::String ("<Parameters>"
+                                   "<PARAM id=\"mix\" value=\"1e9999999999\"/><PARAM id=\"attack\" value=\"-5E+00012345678901\"/>"
+                                   "<PARAM id=\"release\" value=\"3e-12345678901\"/></Parameters>");
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (xml), block);
+    processor->setStateInformation (block.getData(), (int) block.getSize());
+
+    EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), 40.0f);
+    EXPECT_NEAR (rawValue (*processor, "attack"), 120.0f, 0.1f);
+    EXPECT_FLOAT_EQ (rawValue (*processor, "release"), processor->apvts.getParameterRange ("release").start);
+}
+
+TEST (NumberText, ReadsWhatTheFrameworkReadsWithoutItsOverflow)
+{
+    // Texts the framework reads safely: the same value, to the bit.
+    for (const auto* text : { "0.5",
+                              "  -12.25e2xyz",
+                              "+3",
+                              "9in",
+                              "3.0fo",
+                              "1e-05",
+                              "1E+3",
+                              ".5",
+                              "5.",
+                              "-0",
+                              "nan",
+                              "-inf",
+                              "",
+                              "abc",
+                              "e5",
+                              "1e",
+                              "1e+",
+                              "1e0000000000002",
+                              "1e999999999",
+                              "-1e-999999999",
+                              "1.5.5e3",
+                              "123456789012345678901234567890",
+                              "0.000000000000000000000000123456789e7" })
+    {
+        const double expected = juce::String (text).getDoubleValue(), read = numberFromText (text);
+        EXPECT_TRUE (std::isnan (expected) ? std::isnan (read) : std::memcmp (&expected, &read, sizeof (double)) == 0) << text;
+    }
+
+    // Texts the framework would overflow on.
+    const struct
+    {
+        const char* text;
+        double value;
+    } exponents[] { { "1e9999999999", HUGE_VAL },
+                    { "-1e+12345678901", -HUGE_VAL },
+                    { "1e-12345678901", 0.0 },
+                    { "  2.5E99999999999999999999 tail", HUGE_VAL },
+                    { "123456789012345678901234567890e-1234567890123", 0.0 } };
+    for (const auto& c : exponents)
+        EXPECT_EQ (numberFromText (c.text), c.value) << c.text;
+
+    EXPECT_EQ (numberFromVar (juce::var (0.25)), 0.25);
+    EXPECT_EQ (numberFromVar ("1e-12345678901"), 0.0);
 }
 
 // Invalid UTF-8, a NUL byte with invalid UTF-8 behind it, and a processing instruction inside the

@@ -177,6 +177,11 @@ TEST_F (EditorTest, DamagedSettingsFallBackToDefaults)
         { "ratio far too large", [this] { writeStoredRatio (5.0); }, 1888 },
         { "ratio negative", [this] { writeStoredRatio (-1.0); }, 944 },
         { "ratio too small", [this] { writeStoredRatio (0.01); }, 472 },
+        // The framework's number reader overflows an int on an exponent of ten or more digits.
+        { "ratio with a ten-digit exponent",
+          [this] { writeSettings ("<PROPERTIES><VALUE name=\"sizeRatio\" val=\"8e0001234567890\"/></PROPERTIES>"); }, 944 },
+        { "ratio with a long negative exponent",
+          [this] { writeSettings ("<PROPERTIES><VALUE name=\"sizeRatio\" val=\"8e-12345678901\"/></PROPERTIES>"); }, 944 },
         // The framework's XML reader would loop or read past the end on these; the window must still open.
         { "not UTF-8", [this] { writeSettingsBytes ("<PROPERTIES><VALUE name=\"sizeRatio\" val=\"0.8\xff\xfe\"/></PROPERTIES>"); }, 944 },
         { "processing instruction inside",

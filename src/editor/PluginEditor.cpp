@@ -1,6 +1,7 @@
 #include "PluginEditor.h"
 
 #include "editor/EditorLayout.h"
+#include "engine/NumberText.h"
 #include "engine/Utf8Text.h"
 
 #include <cmath>
@@ -77,6 +78,16 @@ const juce::Identifier isTrimLabelProperty ("isTrimLabel");
 
 const juce::String sizeRatioKey ("sizeRatio");
 const juce::String tooltipsEnabledKey ("tooltipsEnabled");
+
+// What PropertySet::getDoubleValue gives (the key looked up in the settings, then in the ones they
+// fall back on), read with numberFromText: the framework's reader overflows on some damaged values.
+double storedSizeRatio (const juce::PropertySet& settings)
+{
+    for (const auto* set = &settings; set != nullptr; set = set->getFallbackPropertySet())
+        if (set->containsKey (sizeRatioKey))
+            return numberFromText (set->getValue (sizeRatioKey));
+    return layout::defaultSizeRatio;
+}
 
 constexpr float largeCaptionSize = 43.0f;
 constexpr float smallCaptionSize = 24.0f;
@@ -185,7 +196,7 @@ int MiregliderAudioProcessorEditor::storedWindowWidth (const juce::PropertiesFil
                 break;
 
             juce::PropertiesFile file (options);
-            ratio = file.getDoubleValue (sizeRatioKey, layout::defaultSizeRatio);
+            ratio = storedSizeRatio (file);
             break;
         }
     }
@@ -223,7 +234,7 @@ MiregliderAudioProcessorEditor::MiregliderAudioProcessorEditor (MiregliderAudioP
         auto ratio = layout::defaultSizeRatio;
 
         if (auto* settings = getSettings())
-            ratio = settings->getDoubleValue (sizeRatioKey, layout::defaultSizeRatio);
+            ratio = storedSizeRatio (*settings);
 
         return usableSizeRatio (ratio);
     }();

@@ -47,7 +47,7 @@ inline FloatLanes squareRoot (FloatLanes x) noexcept
 #pragma GCC diagnostic ignored "-Wpsabi"
 __attribute__ ((always_inline)) inline EightLanes squareRoot (EightLanes x) noexcept
 {
-    EightLanes root;
+    EightLanes root {};
     for (int lane = 0; lane < 8; ++lane)
         root[lane] = std::sqrt (x[lane]);
     return root;

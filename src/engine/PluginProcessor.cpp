@@ -7,6 +7,7 @@
 
 #include "engine/InstructionSetBuilds.h"
 #include "engine/NonFiniteGuard.h"
+#include "engine/NumberText.h"
 #include "engine/Utf8Text.h"
 
 #include <algorithm>
@@ -537,13 +538,19 @@ void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeIn
 
     auto newState = juce::ValueTree::fromXml (*xml);
 
-    // A value that is not a finite number ("nan", "inf" in a damaged block) keeps the current value;
-    // the framework would pass it straight into the parameter and on into the signal chain.
+    // Values are read from the text here, once, and stored as numbers, so the framework never reads
+    // the text itself (its reader overflows on some damaged values). A value that is not a finite
+    // number ("nan", "inf" in a damaged block) keeps the current value; the framework would pass it
+    // straight into the parameter and on into the signal chain.
     for (auto child : newState)
     {
-        if (child.hasType ("PARAM") && ! std::isfinite ((double) child.getProperty ("value")))
-            if (const auto* current = apvts.getRawParameterValue (child.getProperty ("id").toString()))
-                child.setProperty ("value", current->load(), nullptr);
+        // An unknown parameter's value travels on as it came: nothing reads it.
+        const auto* current = apvts.getRawParameterValue (child.getProperty ("id").toString());
+        if (! child.hasType ("PARAM") || ! child.hasProperty ("value") || current == nullptr)
+            continue;
+
+        const double value = numberFromVar (child.getProperty ("value"));
+        child.setProperty ("value", std::isfinite (value) ? value : (double) current->load(), nullptr);
     }
 
     // A parameter the block does not list keeps its current value (the framework alone would reset it).
