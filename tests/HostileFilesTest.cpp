@@ -85,6 +85,12 @@ TEST_F (HostileFilesTest, ValuesWithOverlongExponentsAreReadAsTheyMean)
     EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), 40.0f);
     EXPECT_NEAR (rawValue (*processor, "attack"), 120.0f, 0.1f);
     EXPECT_FLOAT_EQ (rawValue (*processor, "release"), processor->apvts.getParameterRange ("release").start);
+
+    // Text typed into a host's parameter field takes the same way.
+    auto* position = processor->apvts.getParameter ("phase_position");
+    EXPECT_EQ (position->getValueForText ("1e9999999999"), 1.0f);
+    EXPECT_EQ (position->getValueForText ("4e-12345678901"), 0.0f);
+    EXPECT_EQ (position->getValueForText ("0.25e00000000002"), position->convertTo0to1 (25.0f));
 }
 
 TEST (NumberText, ReadsWhatTheFrameworkReadsWithoutItsOverflow)

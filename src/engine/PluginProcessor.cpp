@@ -25,8 +25,11 @@ juce::ParameterID pid (const char* id) { return { id, 0 }; }
 std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char* name, float start, float end, float interval, float skew,
                                                       float defaultValue, const char* label)
 {
-    return std::make_unique<juce::AudioParameterFloat> (pid (id), name, juce::NormalisableRange<float> (start, end, interval, skew, false),
-                                                        defaultValue, juce::AudioParameterFloatAttributes().withLabel (label));
+    return std::make_unique<juce::AudioParameterFloat> (
+        pid (id), name, juce::NormalisableRange<float> (start, end, interval, skew, false), defaultValue,
+        juce::AudioParameterFloatAttributes().withLabel (label).withValueFromStringFunction (
+            // Text a host or the window passes on from the user.
+            [] (const juce::String& text) { return (float) numberFromText (text); }));
 }
 
 std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char* name, ovalmist::ValueRange range, float interval,
