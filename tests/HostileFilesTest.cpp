@@ -77,7 +77,9 @@ TEST_F (HostileFilesTest, ValuesWithOverlongExponentsAreReadAsTheyMean)
     setParameter (*processor, "attack", 120.0f);
     const auto xml = juce::String ("<Parameters>"
                                    "<PARAM id=\"mix\" value=\"1e9999999999\"/><PARAM id=\"attack\" value=\"-5E+00012345678901\"/>"
-                                   "<PARAM id=\"release\" value=\"3e-12345678901\"/></Parameters>");
+                                   "<PARAM id=\"release\" value=\"3e-12345678901\"/>"
+                                   // The framework reads a value from any child with a parameter's id.
+                                   "<PARM id=\"phase_position\" value=\"1e9999999999\"/></Parameters>");
     juce::MemoryBlock block;
     juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (xml), block);
     processor->setStateInformation (block.getData(), (int) block.getSize());
@@ -85,6 +87,7 @@ TEST_F (HostileFilesTest, ValuesWithOverlongExponentsAreReadAsTheyMean)
     EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), 40.0f);
     EXPECT_NEAR (rawValue (*processor, "attack"), 120.0f, 0.1f);
     EXPECT_FLOAT_EQ (rawValue (*processor, "release"), processor->apvts.getParameterRange ("release").start);
+    EXPECT_FLOAT_EQ (rawValue (*processor, "phase_position"), 68.0f);
 
     // Text typed into a host's parameter field takes the same way.
     auto* position = processor->apvts.getParameter ("phase_position");

@@ -544,12 +544,13 @@ void MiregliderAudioProcessor::setStateInformation (const void* data, int sizeIn
     // Values are read from the text here, once, and stored as numbers, so the framework never reads
     // the text itself (its reader overflows on some damaged values). A value that is not a finite
     // number ("nan", "inf" in a damaged block) keeps the current value; the framework would pass it
-    // straight into the parameter and on into the signal chain.
+    // straight into the parameter and on into the signal chain. The framework takes a parameter's
+    // value from any child carrying its id, whatever the child's name, so every child is looked at.
     for (auto child : newState)
     {
         // An unknown parameter's value travels on as it came: nothing reads it.
         const auto* current = apvts.getRawParameterValue (child.getProperty ("id").toString());
-        if (! child.hasType ("PARAM") || ! child.hasProperty ("value") || current == nullptr)
+        if (! child.hasProperty ("value") || current == nullptr)
             continue;
 
         const double value = numberFromVar (child.getProperty ("value"));
