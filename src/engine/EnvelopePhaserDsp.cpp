@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace
@@ -483,12 +484,17 @@ void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sa
     if (mixingChunk)
         dryWetMixer.pushDrySamples (juce::dsp::AudioBlock<const float> (&input, 1, (size_t) numSamples));
 
-    fillFromSmoother (feedbackSmoother, feedbackBuffer.data(), numSamples);
-    fillFromSmoother (manualSmoother, manualBuffer.data(), numSamples);
-    fillFromSmoother (driftSmoother, driftBuffer.data(), numSamples);
+    // A settled smoother's value is a constant: its buffer is filled only where a loop reads it.
+    // A ramping one is always run, so it moves on as it would.
+    const bool readsManual = settings.mode == ovalmist::SweepSource::manual && ! (settings.tempoSync && settings.tempoBpm > 0.0);
+    if (readsManual || manualSmoother.isSmoothing())
+        fillFromSmoother (manualSmoother, manualBuffer.data(), numSamples);
+    const bool driftRamps = driftSmoother.isSmoothing();
+    if (driftRamps)
+        fillFromSmoother (driftSmoother, driftBuffer.data(), numSamples);
 
-    computePositions (input, numSamples, sampleOffset);
-    computeCoefficients (numSamples);
+    const bool positionsArePhases = computePositions (input, numSamples, sampleOffset);
+    computeCoefficients (numSamples, positionsArePhases, driftRamps);
 
     if (settings.feedbackHighPassCutoff != feedbackCutoffInUse)
     {
@@ -504,6 +510,12 @@ void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sa
     // Feedback amount times the high-pass gain (1 - G), ahead of the serial loop.
     const float highPassOneMinusG = 1.0f - highPassG;
     float* feedbackGain = feedbackGainBuffer.data();
+    if (! feedbackSmoother.isSmoothing())
+    {
+        std::fill (feedbackGain, feedbackGain + numSamples, feedbackSmoother.getTargetValue() * highPassOneMinusG);
+        return;
+    }
+    fillFromSmoother (feedbackSmoother, feedbackBuffer.data(), numSamples);
     const float* feedbackAmount = feedbackBuffer.data();
     for (int i = 0; i < numSamples; ++i)
         feedbackGain[i] = feedbackAmount[i] * highPassOneMinusG;
@@ -606,8 +618,10 @@ void EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDs
     right.driftPhase = phases[3];
 }
 
-// Modulation position per sample, one loop per source, from the phases advancePhases left.
-void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, int sampleOffset)
+// Modulation position per sample, one loop per source, from the phases advancePhases left. The free
+// oscillator's positions stay phases: computeCoefficients takes its triangle in its own loop, which
+// saves a pass over the buffer (true then).
+bool EnvelopePhaserDsp::computePositions (const float* input, int numSamples, int sampleOffset)
 {
     using ovalmist::SweepSource;
     namespace SyncRate = ovalmist::SyncRate;
@@ -617,14 +631,6 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
     const float lfoIncrement = oscillatorIncrement();
 
     float* position = positionBuffer.data();
-    float* driftQ = driftPhaseBuffer.data();
-
-    const float offset = channelOffset;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const float q = driftQ[i] + offset;
-        driftQ[i] = q >= 1.0f ? q - 1.0f : q;
-    }
 
     if (settings.mode == SweepSource::envelope)
     {
@@ -693,49 +699,72 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
     }
     else
     {
-        for (int i = 0; i < numSamples; ++i)
-            position[i] = triangle (position[i]);
+        sweepPosition.store (triangle (position[numSamples - 1]));
+        return true;
     }
 
     sweepPosition.store (position[numSamples - 1]);
+    return false;
 }
 
 // Stage coefficients for every sample. With w = pi c / fs and g = tan w, a first-order TPT
 // all-pass is out = kA x + kB s, s' = kC x - kA s, where kA = (g - 1) / (g + 1),
 // kB = 2 / (1 + g) and kC = 2g / (1 + g); tan w = sin w / cos w gives them with one division.
-OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples)
+// positionsArePhases: the positions are the free oscillator's phases, still to become its triangle.
+// driftRamps: the drift depth is in its buffer; otherwise it is the settled smoother's value.
+// The channel's offset of the drift phase is added here too. One loop over the buffers for every
+// case, each with the arithmetic of the separate passes it replaces.
+OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples, bool positionsArePhases, bool driftRamps)
 {
     const double low = settings.vintageRange ? vintageLow : modernLow;
     const auto angleAtLow = (float) (juce::MathConstants<double>::pi * low / sampleRate);
     const float octaves = settings.vintageRange ? vintageOctaves : modernOctaves;
 
+    // Positions stay within (-2, 1] and the drift depth within [-2, 2], so the angle is positive
+    // and can only pass the limit at very low sample rates. The minimum with infinity changes nothing.
+    const float angleLimit = angleAtLow * std::exp2 (octaves) * 1.5f > maximumStageAngle ? maximumStageAngle
+                                                                                           : std::numeric_limits<float>::infinity();
+
     const float* __restrict position = positionBuffer.data();
     const float* __restrict driftQ = driftPhaseBuffer.data();
-    const float* __restrict depth = driftBuffer.data();
+    const float* __restrict depths = driftBuffer.data();
+    const float settledDepth = driftSmoother.getTargetValue();
+    const float offset = channelOffset;
     float* __restrict kA = coefficientA.data();
     float* __restrict kB = coefficientB.data();
     float* __restrict kC = coefficientC.data();
 
-    for (int i = 0; i < numSamples; ++i)
+    auto run = [&]<bool fromPhases, bool rampingDepth>() __attribute__ ((always_inline))
     {
-        const float modulation = 1.0f + depth[i] * 0.25f * sinTwoPi (driftQ[i]);
-        kA[i] = angleAtLow * ovalmist::polynomial::exp2 (octaves * position[i]) * modulation;
-    }
-
-    // Positions stay within (-2, 1] and the drift depth within [-2, 2], so the angle is positive
-    // and can only pass the limit at very low sample rates.
-    if (angleAtLow * std::exp2 (octaves) * 1.5f > maximumStageAngle)
         for (int i = 0; i < numSamples; ++i)
-            kA[i] = std::min (kA[i], maximumStageAngle);
+        {
+            const float q = driftQ[i] + offset;
+            const float wrapped = q >= 1.0f ? q - 1.0f : q;
+            const float depth = rampingDepth ? depths[i] : settledDepth;
+            const float modulation = 1.0f + depth * 0.25f * sinTwoPi (wrapped);
+            const float p = fromPhases ? triangle (position[i]) : position[i];
+            const float w = std::min (angleAtLow * ovalmist::polynomial::exp2 (octaves * p) * modulation, angleLimit);
 
-    for (int i = 0; i < numSamples; ++i)
+            const float s = sinPoly (w), c = cosPoly (w);
+            const float norm = 1.0f / (s + c);
+            kA[i] = (s - c) * norm;
+            kB[i] = 2.0f * c * norm;
+            kC[i] = 2.0f * s * norm;
+        }
+    };
+    if (positionsArePhases)
     {
-        const float w = kA[i];
-        const float s = sinPoly (w), c = cosPoly (w);
-        const float norm = 1.0f / (s + c);
-        kA[i] = (s - c) * norm;
-        kB[i] = 2.0f * c * norm;
-        kC[i] = 2.0f * s * norm;
+        if (driftRamps)
+            run.template operator()<true, true>();
+        else
+            run.template operator()<true, false>();
+    }
+    else
+    {
+        if (driftRamps)
+            run.template operator()<false, true>();
+        else
+            run.template operator()<false, false>();
     }
 }
 

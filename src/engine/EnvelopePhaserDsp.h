@@ -208,8 +208,8 @@ private:
     float driftIncrement() const noexcept;
     void advancePhases (int numSamples);
     static void advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, int numSamples);
-    void computePositions (const float* input, int numSamples, int sampleOffset);
-    void computeCoefficients (int numSamples);
+    bool computePositions (const float* input, int numSamples, int sampleOffset);
+    void computeCoefficients (int numSamples, bool positionsArePhases, bool driftRamps);
     void prepareDirt (int numSamples);
     bool isDirtIdle() const noexcept;
     void resetDirt();
