@@ -109,6 +109,32 @@ inline float roundHalfAway (float v)
     const float down = d <= -0.5f ? 1.0f : 0.0f;
     return (t + up) - down;
 }
+
+// While a phase stays within one binade [2^e, 2^(e+1)), where floats are spaced s apart, every
+// rounded addition of the increment adds the same multiple d of s, unless the increment lies
+// exactly halfway between two multiples. The phase after k steps is then p + k d, and that sum
+// and k d are multiples of s below 2^(e+1): exact in float. True, with d, when all numSteps
+// steps stay within the phase's binade, which also keeps them below 1 (no wrap).
+bool hasUniformSteps (float phase, float increment, int numSteps, float& step) noexcept
+{
+    // Far above zero the spacing and every sum below stay exact in double.
+    if (! (phase >= 0x1p-20f && phase < 1.0f && numSteps > 0))
+        return false;
+    const float bottom = std::bit_cast<float> (std::bit_cast<std::uint32_t> (phase) & 0x7f800000u);
+    const double spacing = (double) bottom * 0x1p-23;
+    step = (phase + increment) - phase;
+    if (! (std::abs ((double) increment - (double) step) < 0.5 * spacing))
+        return false;
+    const double last = (double) phase + (double) numSteps * (double) step;
+    return last >= (double) bottom && last < 2.0 * (double) bottom;
+}
+
+// destination[i] = start + (i + firstStep) step, as hasUniformSteps allows.
+OVALMIST_WIDE_VECTOR_PASS void fillUniformSteps (float* destination, float start, float step, int firstStep, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+        destination[i] = start + (float) (i + firstStep) * step;
+}
 } // namespace
 
 //==============================================================================
@@ -581,6 +607,27 @@ void EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDs
     float* positionRight = right.positionBuffer.data();
     float* driftLeft = left.driftPhaseBuffer.data();
     float* driftRight = right.driftPhaseBuffer.data();
+
+    // Nearly always every phase keeps its binade for the whole chunk: the same values then come
+    // from vector passes instead of a recursion that waits for each addition.
+    std::array<float, 4> steps {};
+    bool uniform = true;
+    for (int lane = 0; lane < 4; ++lane)
+        uniform = uniform && hasUniformSteps (phases[lane], increments[lane], numSamples, steps[(size_t) lane]);
+    if (uniform)
+    {
+        // The oscillator's phase before each step, the drift phase after it.
+        fillUniformSteps (positionLeft, phases[0], steps[0], 0, numSamples);
+        fillUniformSteps (positionRight, phases[1], steps[1], 0, numSamples);
+        fillUniformSteps (driftLeft, phases[2], steps[2], 1, numSamples);
+        fillUniformSteps (driftRight, phases[3], steps[3], 1, numSamples);
+        const float count = (float) numSamples;
+        left.lfoPhase = phases[0] + count * steps[0];
+        right.lfoPhase = phases[1] + count * steps[1];
+        left.driftPhase = phases[2] + count * steps[2];
+        right.driftPhase = phases[3] + count * steps[3];
+        return;
+    }
     auto step = [&phases, increments ]() __attribute__ ((always_inline))
     {
         phases += increments;
