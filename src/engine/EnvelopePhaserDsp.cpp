@@ -759,8 +759,9 @@ bool EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
 // kB = 2 / (1 + g) and kC = 2g / (1 + g); tan w = sin w / cos w gives them with one division.
 // positionsArePhases: the positions are the free oscillator's phases, still to become its triangle.
 // driftRamps: the drift depth is in its buffer; otherwise it is the settled smoother's value.
-// The channel's offset of the drift phase is added here too. One loop over the buffers for every
-// case, each with the arithmetic of the separate passes it replaces.
+// The channel's offset of the drift phase is added here too.
+// Each element is a long chain of dependent steps, and the processor keeps only a few iterations
+// in flight: three loops with a third of the chain each finish sooner than one loop with all of it.
 OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples, bool positionsArePhases, bool driftRamps)
 {
     const double low = settings.vintageRange ? vintageLow : modernLow;
@@ -773,7 +774,8 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSa
                                                                                            : std::numeric_limits<float>::infinity();
 
     const float* __restrict position = positionBuffer.data();
-    const float* __restrict driftQ = driftPhaseBuffer.data();
+    // The drift phases become the drift's modulation of the cut-off, in place.
+    float* __restrict driftModulation = driftPhaseBuffer.data();
     const float* __restrict depths = driftBuffer.data();
     const float settledDepth = driftSmoother.getTargetValue();
     const float offset = channelOffset;
@@ -781,37 +783,42 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSa
     float* __restrict kB = coefficientB.data();
     float* __restrict kC = coefficientC.data();
 
-    auto run = [&]<bool fromPhases, bool rampingDepth>() __attribute__ ((always_inline))
+    auto modulate = [&]<bool rampingDepth>() __attribute__ ((always_inline))
     {
         for (int i = 0; i < numSamples; ++i)
         {
-            const float q = driftQ[i] + offset;
+            const float q = driftModulation[i] + offset;
             const float wrapped = q >= 1.0f ? q - 1.0f : q;
             const float depth = rampingDepth ? depths[i] : settledDepth;
-            const float modulation = 1.0f + depth * 0.25f * sinTwoPi (wrapped);
-            const float p = fromPhases ? triangle (position[i]) : position[i];
-            const float w = std::min (angleAtLow * ovalmist::polynomial::exp2 (octaves * p) * modulation, angleLimit);
+            driftModulation[i] = 1.0f + depth * 0.25f * sinTwoPi (wrapped);
+        }
+    };
+    if (driftRamps)
+        modulate.template operator()<true>();
+    else
+        modulate.template operator()<false>();
 
-            const float s = sinPoly (w), c = cosPoly (w);
-            const float norm = 1.0f / (s + c);
-            kA[i] = (s - c) * norm;
-            kB[i] = 2.0f * c * norm;
-            kC[i] = 2.0f * s * norm;
+    auto angles = [&]<bool fromPhases>() __attribute__ ((always_inline))
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const float p = fromPhases ? triangle (position[i]) : position[i];
+            kA[i] = std::min (angleAtLow * ovalmist::polynomial::exp2 (octaves * p) * driftModulation[i], angleLimit);
         }
     };
     if (positionsArePhases)
-    {
-        if (driftRamps)
-            run.template operator()<true, true>();
-        else
-            run.template operator()<true, false>();
-    }
+        angles.template operator()<true>();
     else
+        angles.template operator()<false>();
+
+    for (int i = 0; i < numSamples; ++i)
     {
-        if (driftRamps)
-            run.template operator()<false, true>();
-        else
-            run.template operator()<false, false>();
+        const float w = kA[i];
+        const float s = sinPoly (w), c = cosPoly (w);
+        const float norm = 1.0f / (s + c);
+        kA[i] = (s - c) * norm;
+        kB[i] = 2.0f * c * norm;
+        kC[i] = 2.0f * s * norm;
     }
 }
 
@@ -1235,7 +1242,17 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::prepareDirt (int numSamples)
 
     // Each value holds until the next one is due.
     std::fill (lowPassInput, lowPassInput + std::min (firstFresh, numSamples), quantised[0]);
-    for (int k = 0; k < numStarts; ++k)
+    // Runs of at most eight: each is one eight-value store, whose excess the next run overwrites
+    // (past the chunk's end nothing reads it), rather than a fill of a length known only here.
+    constexpr int runWidth = 8;
+    const int room = capacity - runWidth - firstFresh;
+    const int wholeRuns = holdLength <= runWidth && room >= 0 ? std::min (numStarts, room / holdLength + 1) : 0;
+    for (int k = 0; k < wholeRuns; ++k)
+    {
+        const EightLanes run = EightLanes {} + quantised[k + 1];
+        __builtin_memcpy (lowPassInput + firstFresh + k * holdLength, &run, sizeof (run));
+    }
+    for (int k = wholeRuns; k < numStarts; ++k)
     {
         const int start = firstFresh + k * holdLength;
         std::fill (lowPassInput + start, lowPassInput + std::min (start + holdLength, numSamples), quantised[k + 1]);
