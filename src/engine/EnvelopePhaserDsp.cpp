@@ -435,12 +435,16 @@ bool EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
         }
     }
 
+    // Two free oscillators with the same phases sweep alike: the right channel takes the left's
+    // sweep, and differs only by its drift.
+    bool sharesSweep = false;
     if constexpr (numChannels == 1)
         dsps[0]->advancePhases (numSamples);
     else
-        advancePhases (*dsps[0], *dsps[1], numSamples);
+        sharesSweep = advancePhases (*dsps[0], *dsps[1], numSamples) && sweepAlike (*dsps[0], *dsps[1]);
     for (size_t c = 0; c < numChannels; ++c)
-        dsps[c]->prepareChunk (inputs[c], numSamples, sampleOffset);
+        dsps[c]->prepareChunk (inputs[c], numSamples, sampleOffset, sharesSweep && c == 0,
+                               sharesSweep && c > 0 ? dsps[0]->positionBuffer.data() : nullptr);
 
     // With the DIRT blend at 0 and settled, the output is the clean signal exactly; the DIRT path
     // then does not run (or, beside a channel that needs it, runs without being heard), and it
@@ -504,7 +508,7 @@ bool EnvelopePhaserDsp::readsInputBeforeSerialLoop() const noexcept
 // Fully wet with settled gains, the mixer would return the wet block unchanged.
 bool EnvelopePhaserDsp::mixesNextChunk() const noexcept { return wetProportion != 1.0f || wetRampRemaining > 0; }
 
-void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sampleOffset)
+void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sampleOffset, bool keepSweep, const float* sweep)
 {
     mixingChunk = mixesNextChunk();
     if (mixingChunk)
@@ -520,7 +524,7 @@ void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sa
         fillFromSmoother (driftSmoother, driftBuffer.data(), numSamples);
 
     const bool positionsArePhases = computePositions (input, numSamples, sampleOffset);
-    computeCoefficients (numSamples, positionsArePhases, driftRamps);
+    computeCoefficients (numSamples, positionsArePhases, driftRamps, keepSweep, sweep);
 
     if (settings.feedbackHighPassCutoff != feedbackCutoffInUse)
     {
@@ -592,15 +596,17 @@ void EnvelopePhaserDsp::advancePhases (int numSamples)
 // The four phase recursions of two channels in the lanes of one register. A step wraps at most
 // once when every phase is below 1 and both increments are, which the single-channel loop then
 // does as well; any other case takes that loop.
-void EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, int numSamples)
+bool EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, int numSamples)
 {
     const FloatLanes increments { left.oscillatorIncrement(), right.oscillatorIncrement(), left.driftIncrement(), right.driftIncrement() };
     FloatLanes phases { left.lfoPhase, right.lfoPhase, left.driftPhase, right.driftPhase };
+    // The same start and step give the same values in either lane.
+    const bool sameOscillator = phases[0] == phases[1] && increments[0] == increments[1];
     if (! allLanesBelow (phases, 1.0f) || ! allLanesBelow (increments, 1.0f))
     {
         left.advancePhases (numSamples);
         right.advancePhases (numSamples);
-        return;
+        return sameOscillator;
     }
 
     float* positionLeft = left.positionBuffer.data();
@@ -626,7 +632,7 @@ void EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDs
         right.lfoPhase = phases[1] + count * steps[1];
         left.driftPhase = phases[2] + count * steps[2];
         right.driftPhase = phases[3] + count * steps[3];
-        return;
+        return sameOscillator;
     }
     auto step = [&phases, increments ]() __attribute__ ((always_inline))
     {
@@ -663,6 +669,22 @@ void EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDs
     right.lfoPhase = phases[1];
     left.driftPhase = phases[2];
     right.driftPhase = phases[3];
+    return sameOscillator;
+}
+
+// The oscillator runs free of the host's position: the positions are its phases (see computePositions).
+bool EnvelopePhaserDsp::sweepsFreely() const noexcept
+{
+    using ovalmist::SweepSource;
+    const bool synced = settings.tempoSync && settings.tempoBpm > 0.0;
+    return settings.mode != SweepSource::envelope && settings.mode != SweepSource::manual && ! (synced && settings.isPlaying);
+}
+
+// Equal oscillator phases give both the same sweep, before the drift.
+bool EnvelopePhaserDsp::sweepAlike (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right) noexcept
+{
+    return left.sweepsFreely() && right.sweepsFreely() && left.settings.vintageRange == right.settings.vintageRange
+        && left.sampleRate == right.sampleRate;
 }
 
 // Modulation position per sample, one loop per source, from the phases advancePhases left. The free
@@ -737,7 +759,7 @@ bool EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
         nextVowelIndex.store (i1);
         vowelWeight.store (1.0f - frac);
     }
-    else if (synced && settings.isPlaying)
+    else if (! sweepsFreely())
     {
         // Locked to the host: the block's start position holds for the whole block.
         const auto locked = (float) std::fmod (settings.hostPosition / oscillatorBeats, 1.0);
@@ -758,11 +780,14 @@ bool EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
 // all-pass is out = kA x + kB s, s' = kC x - kA s, where kA = (g - 1) / (g + 1),
 // kB = 2 / (1 + g) and kC = 2g / (1 + g); tan w = sin w / cos w gives them with one division.
 // positionsArePhases: the positions are the free oscillator's phases, still to become its triangle.
+// keepSweep (with such phases): the angles before the drift replace the positions, for sweep, which
+// the other channel of a pair then passes instead of working out the same values again.
 // driftRamps: the drift depth is in its buffer; otherwise it is the settled smoother's value.
 // The channel's offset of the drift phase is added here too.
 // Each element is a long chain of dependent steps, and the processor keeps only a few iterations
 // in flight: three loops with a third of the chain each finish sooner than one loop with all of it.
-OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples, bool positionsArePhases, bool driftRamps)
+OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples, bool positionsArePhases, bool driftRamps,
+                                                                       bool keepSweep, const float* sweep)
 {
     const double low = settings.vintageRange ? vintageLow : modernLow;
     const auto angleAtLow = (float) (juce::MathConstants<double>::pi * low / sampleRate);
@@ -773,7 +798,8 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSa
     const float angleLimit = angleAtLow * std::exp2 (octaves) * 1.5f > maximumStageAngle ? maximumStageAngle
                                                                                            : std::numeric_limits<float>::infinity();
 
-    const float* __restrict position = positionBuffer.data();
+    float* __restrict position = positionBuffer.data();
+    const float* __restrict sharedSweep = sweep;
     // The drift phases become the drift's modulation of the cut-off, in place.
     float* __restrict driftModulation = driftPhaseBuffer.data();
     const float* __restrict depths = driftBuffer.data();
@@ -798,18 +824,26 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSa
     else
         modulate.template operator()<false>();
 
-    auto angles = [&]<bool fromPhases>() __attribute__ ((always_inline))
+    auto angles = [&]<bool fromPhases, bool keep>() __attribute__ ((always_inline))
     {
         for (int i = 0; i < numSamples; ++i)
         {
             const float p = fromPhases ? triangle (position[i]) : position[i];
-            kA[i] = std::min (angleAtLow * ovalmist::polynomial::exp2 (octaves * p) * driftModulation[i], angleLimit);
+            const float swept = angleAtLow * ovalmist::polynomial::exp2 (octaves * p);
+            if (keep)
+                position[i] = swept;
+            kA[i] = std::min (swept * driftModulation[i], angleLimit);
         }
     };
-    if (positionsArePhases)
-        angles.template operator()<true>();
+    if (sharedSweep != nullptr)
+        for (int i = 0; i < numSamples; ++i)
+            kA[i] = std::min (sharedSweep[i] * driftModulation[i], angleLimit);
+    else if (keepSweep)
+        angles.template operator()<true, true>();
+    else if (positionsArePhases)
+        angles.template operator()<true, false>();
     else
-        angles.template operator()<false>();
+        angles.template operator()<false, false>();
 
     for (int i = 0; i < numSamples; ++i)
     {
