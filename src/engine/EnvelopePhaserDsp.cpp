@@ -796,7 +796,7 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSa
     // Positions stay within (-2, 1] and the drift depth within [-2, 2], so the angle is positive
     // and can only pass the limit at very low sample rates. The minimum with infinity changes nothing.
     const float angleLimit = angleAtLow * std::exp2 (octaves) * 1.5f > maximumStageAngle ? maximumStageAngle
-                                                                                           : std::numeric_limits<float>::infinity();
+                                                                                         : std::numeric_limits<float>::infinity();
 
     float* __restrict position = positionBuffer.data();
     const float* __restrict sharedSweep = sweep;

@@ -327,8 +327,9 @@ void MiregliderAudioProcessor::processGuardedSlice (juce::AudioBuffer<float>& bu
     const float outputPeaks[] { outputLevelLeft.load(), outputLevelRight.load() };
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
     {
-        const bool finite = channel < juce::jmin (2, numOutputs) ? std::isfinite (outputPeaks[channel])
-                                                                 : NonFiniteGuard::allFinite (buffer.getReadPointer (channel), buffer.getNumSamples());
+        const bool finite = channel < juce::jmin (2, numOutputs)
+            ? std::isfinite (outputPeaks[channel])
+            : NonFiniteGuard::allFinite (buffer.getReadPointer (channel), buffer.getNumSamples());
         if (! finite)
         {
             buffer.clear();
