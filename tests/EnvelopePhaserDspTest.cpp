@@ -908,6 +908,11 @@ TEST (EnvelopePhaserDsp, StereoPathMatchesTwoSeparateChannels)
     locked.index = 3;
     locked.dirt = 100.0f;
     locked.wet = 0.0f;
+    // Free oscillators whose phases part, and ranges that differ: the channels sweep differently.
+    Settings faster = free;
+    faster.oscillatorRate = 3.1f;
+    Settings modern = free;
+    modern.vintage = false;
 
     struct Case
     {
@@ -916,6 +921,8 @@ TEST (EnvelopePhaserDsp, StereoPathMatchesTwoSeparateChannels)
         bool bypassRightSometimes;
     };
     const Case cases[] { { "free", free, free, false },
+                         { "free at different rates", free, faster, false },
+                         { "free in different ranges", free, modern, false },
                          { "envelope", envelope, envelope, false },
                          { "vowel steps", steps, steps, false },
                          { "manual vowels", manual, manual, false },

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace
@@ -107,6 +108,32 @@ inline float roundHalfAway (float v)
     const float up = d >= 0.5f ? 1.0f : 0.0f;
     const float down = d <= -0.5f ? 1.0f : 0.0f;
     return (t + up) - down;
+}
+
+// While a phase stays within one binade [2^e, 2^(e+1)), where floats are spaced s apart, every
+// rounded addition of the increment adds the same multiple d of s, unless the increment lies
+// exactly halfway between two multiples. The phase after k steps is then p + k d, and that sum
+// and k d are multiples of s below 2^(e+1): exact in float. True, with d, when all numSteps
+// steps stay within the phase's binade, which also keeps them below 1 (no wrap).
+bool hasUniformSteps (float phase, float increment, int numSteps, float& step) noexcept
+{
+    // Far above zero the spacing and every sum below stay exact in double.
+    if (! (phase >= 0x1p-20f && phase < 1.0f && numSteps > 0))
+        return false;
+    const float bottom = std::bit_cast<float> (std::bit_cast<std::uint32_t> (phase) & 0x7f800000u);
+    const double spacing = (double) bottom * 0x1p-23;
+    step = (phase + increment) - phase;
+    if (! (std::abs ((double) increment - (double) step) < 0.5 * spacing))
+        return false;
+    const double last = (double) phase + (double) numSteps * (double) step;
+    return last >= (double) bottom && last < 2.0 * (double) bottom;
+}
+
+// destination[i] = start + (i + firstStep) step, as hasUniformSteps allows.
+OVALMIST_WIDE_VECTOR_PASS void fillUniformSteps (float* destination, float start, float step, int firstStep, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+        destination[i] = start + (float) (i + firstStep) * step;
 }
 } // namespace
 
@@ -408,12 +435,16 @@ bool EnvelopePhaserDsp::processChunk (const Instances<numChannels>& dsps, const 
         }
     }
 
+    // Two free oscillators with the same phases sweep alike: the right channel takes the left's
+    // sweep, and differs only by its drift.
+    bool sharesSweep = false;
     if constexpr (numChannels == 1)
         dsps[0]->advancePhases (numSamples);
     else
-        advancePhases (*dsps[0], *dsps[1], numSamples);
+        sharesSweep = advancePhases (*dsps[0], *dsps[1], numSamples) && sweepAlike (*dsps[0], *dsps[1]);
     for (size_t c = 0; c < numChannels; ++c)
-        dsps[c]->prepareChunk (inputs[c], numSamples, sampleOffset);
+        dsps[c]->prepareChunk (inputs[c], numSamples, sampleOffset, sharesSweep && c == 0,
+                               sharesSweep && c > 0 ? dsps[0]->positionBuffer.data() : nullptr);
 
     // With the DIRT blend at 0 and settled, the output is the clean signal exactly; the DIRT path
     // then does not run (or, beside a channel that needs it, runs without being heard), and it
@@ -477,18 +508,23 @@ bool EnvelopePhaserDsp::readsInputBeforeSerialLoop() const noexcept
 // Fully wet with settled gains, the mixer would return the wet block unchanged.
 bool EnvelopePhaserDsp::mixesNextChunk() const noexcept { return wetProportion != 1.0f || wetRampRemaining > 0; }
 
-void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sampleOffset)
+void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sampleOffset, bool keepSweep, const float* sweep)
 {
     mixingChunk = mixesNextChunk();
     if (mixingChunk)
         dryWetMixer.pushDrySamples (juce::dsp::AudioBlock<const float> (&input, 1, (size_t) numSamples));
 
-    fillFromSmoother (feedbackSmoother, feedbackBuffer.data(), numSamples);
-    fillFromSmoother (manualSmoother, manualBuffer.data(), numSamples);
-    fillFromSmoother (driftSmoother, driftBuffer.data(), numSamples);
+    // A settled smoother's value is a constant: its buffer is filled only where a loop reads it.
+    // A ramping one is always run, so it moves on as it would.
+    const bool readsManual = settings.mode == ovalmist::SweepSource::manual && ! (settings.tempoSync && settings.tempoBpm > 0.0);
+    if (readsManual || manualSmoother.isSmoothing())
+        fillFromSmoother (manualSmoother, manualBuffer.data(), numSamples);
+    const bool driftRamps = driftSmoother.isSmoothing();
+    if (driftRamps)
+        fillFromSmoother (driftSmoother, driftBuffer.data(), numSamples);
 
-    computePositions (input, numSamples, sampleOffset);
-    computeCoefficients (numSamples);
+    const bool positionsArePhases = computePositions (input, numSamples, sampleOffset);
+    computeCoefficients (numSamples, positionsArePhases, driftRamps, keepSweep, sweep);
 
     if (settings.feedbackHighPassCutoff != feedbackCutoffInUse)
     {
@@ -504,6 +540,12 @@ void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sa
     // Feedback amount times the high-pass gain (1 - G), ahead of the serial loop.
     const float highPassOneMinusG = 1.0f - highPassG;
     float* feedbackGain = feedbackGainBuffer.data();
+    if (! feedbackSmoother.isSmoothing())
+    {
+        std::fill (feedbackGain, feedbackGain + numSamples, feedbackSmoother.getTargetValue() * highPassOneMinusG);
+        return;
+    }
+    fillFromSmoother (feedbackSmoother, feedbackBuffer.data(), numSamples);
     const float* feedbackAmount = feedbackBuffer.data();
     for (int i = 0; i < numSamples; ++i)
         feedbackGain[i] = feedbackAmount[i] * highPassOneMinusG;
@@ -554,21 +596,44 @@ void EnvelopePhaserDsp::advancePhases (int numSamples)
 // The four phase recursions of two channels in the lanes of one register. A step wraps at most
 // once when every phase is below 1 and both increments are, which the single-channel loop then
 // does as well; any other case takes that loop.
-void EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, int numSamples)
+bool EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, int numSamples)
 {
     const FloatLanes increments { left.oscillatorIncrement(), right.oscillatorIncrement(), left.driftIncrement(), right.driftIncrement() };
     FloatLanes phases { left.lfoPhase, right.lfoPhase, left.driftPhase, right.driftPhase };
+    // The same start and step give the same values in either lane.
+    const bool sameOscillator = phases[0] == phases[1] && increments[0] == increments[1];
     if (! allLanesBelow (phases, 1.0f) || ! allLanesBelow (increments, 1.0f))
     {
         left.advancePhases (numSamples);
         right.advancePhases (numSamples);
-        return;
+        return sameOscillator;
     }
 
     float* positionLeft = left.positionBuffer.data();
     float* positionRight = right.positionBuffer.data();
     float* driftLeft = left.driftPhaseBuffer.data();
     float* driftRight = right.driftPhaseBuffer.data();
+
+    // Nearly always every phase keeps its binade for the whole chunk: the same values then come
+    // from vector passes instead of a recursion that waits for each addition.
+    std::array<float, 4> steps {};
+    bool uniform = true;
+    for (int lane = 0; lane < 4; ++lane)
+        uniform = uniform && hasUniformSteps (phases[lane], increments[lane], numSamples, steps[(size_t) lane]);
+    if (uniform)
+    {
+        // The oscillator's phase before each step, the drift phase after it.
+        fillUniformSteps (positionLeft, phases[0], steps[0], 0, numSamples);
+        fillUniformSteps (positionRight, phases[1], steps[1], 0, numSamples);
+        fillUniformSteps (driftLeft, phases[2], steps[2], 1, numSamples);
+        fillUniformSteps (driftRight, phases[3], steps[3], 1, numSamples);
+        const float count = (float) numSamples;
+        left.lfoPhase = phases[0] + count * steps[0];
+        right.lfoPhase = phases[1] + count * steps[1];
+        left.driftPhase = phases[2] + count * steps[2];
+        right.driftPhase = phases[3] + count * steps[3];
+        return sameOscillator;
+    }
     auto step = [&phases, increments ]() __attribute__ ((always_inline))
     {
         phases += increments;
@@ -604,10 +669,28 @@ void EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDs
     right.lfoPhase = phases[1];
     left.driftPhase = phases[2];
     right.driftPhase = phases[3];
+    return sameOscillator;
 }
 
-// Modulation position per sample, one loop per source, from the phases advancePhases left.
-void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, int sampleOffset)
+// The oscillator runs free of the host's position: the positions are its phases (see computePositions).
+bool EnvelopePhaserDsp::sweepsFreely() const noexcept
+{
+    using ovalmist::SweepSource;
+    const bool synced = settings.tempoSync && settings.tempoBpm > 0.0;
+    return settings.mode != SweepSource::envelope && settings.mode != SweepSource::manual && ! (synced && settings.isPlaying);
+}
+
+// Equal oscillator phases give both the same sweep, before the drift.
+bool EnvelopePhaserDsp::sweepAlike (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right) noexcept
+{
+    return left.sweepsFreely() && right.sweepsFreely() && left.settings.vintageRange == right.settings.vintageRange
+        && left.sampleRate == right.sampleRate;
+}
+
+// Modulation position per sample, one loop per source, from the phases advancePhases left. The free
+// oscillator's positions stay phases: computeCoefficients takes its triangle in its own loop, which
+// saves a pass over the buffer (true then).
+bool EnvelopePhaserDsp::computePositions (const float* input, int numSamples, int sampleOffset)
 {
     using ovalmist::SweepSource;
     namespace SyncRate = ovalmist::SyncRate;
@@ -617,14 +700,6 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
     const float lfoIncrement = oscillatorIncrement();
 
     float* position = positionBuffer.data();
-    float* driftQ = driftPhaseBuffer.data();
-
-    const float offset = channelOffset;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const float q = driftQ[i] + offset;
-        driftQ[i] = q >= 1.0f ? q - 1.0f : q;
-    }
 
     if (settings.mode == SweepSource::envelope)
     {
@@ -684,7 +759,7 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
         nextVowelIndex.store (i1);
         vowelWeight.store (1.0f - frac);
     }
-    else if (synced && settings.isPlaying)
+    else if (! sweepsFreely())
     {
         // Locked to the host: the block's start position holds for the whole block.
         const auto locked = (float) std::fmod (settings.hostPosition / oscillatorBeats, 1.0);
@@ -693,40 +768,82 @@ void EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
     }
     else
     {
-        for (int i = 0; i < numSamples; ++i)
-            position[i] = triangle (position[i]);
+        sweepPosition.store (triangle (position[numSamples - 1]));
+        return true;
     }
 
     sweepPosition.store (position[numSamples - 1]);
+    return false;
 }
 
 // Stage coefficients for every sample. With w = pi c / fs and g = tan w, a first-order TPT
 // all-pass is out = kA x + kB s, s' = kC x - kA s, where kA = (g - 1) / (g + 1),
 // kB = 2 / (1 + g) and kC = 2g / (1 + g); tan w = sin w / cos w gives them with one division.
-OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples)
+// positionsArePhases: the positions are the free oscillator's phases, still to become its triangle.
+// keepSweep (with such phases): the angles before the drift replace the positions, for sweep, which
+// the other channel of a pair then passes instead of working out the same values again.
+// driftRamps: the drift depth is in its buffer; otherwise it is the settled smoother's value.
+// The channel's offset of the drift phase is added here too.
+// Each element is a long chain of dependent steps, and the processor keeps only a few iterations
+// in flight: three loops with a third of the chain each finish sooner than one loop with all of it.
+OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::computeCoefficients (int numSamples, bool positionsArePhases, bool driftRamps,
+                                                                       bool keepSweep, const float* sweep)
 {
     const double low = settings.vintageRange ? vintageLow : modernLow;
     const auto angleAtLow = (float) (juce::MathConstants<double>::pi * low / sampleRate);
     const float octaves = settings.vintageRange ? vintageOctaves : modernOctaves;
 
-    const float* __restrict position = positionBuffer.data();
-    const float* __restrict driftQ = driftPhaseBuffer.data();
-    const float* __restrict depth = driftBuffer.data();
+    // Positions stay within (-2, 1] and the drift depth within [-2, 2], so the angle is positive
+    // and can only pass the limit at very low sample rates. The minimum with infinity changes nothing.
+    const float angleLimit = angleAtLow * std::exp2 (octaves) * 1.5f > maximumStageAngle ? maximumStageAngle
+                                                                                         : std::numeric_limits<float>::infinity();
+
+    float* __restrict position = positionBuffer.data();
+    const float* __restrict sharedSweep = sweep;
+    // The drift phases become the drift's modulation of the cut-off, in place.
+    float* __restrict driftModulation = driftPhaseBuffer.data();
+    const float* __restrict depths = driftBuffer.data();
+    const float settledDepth = driftSmoother.getTargetValue();
+    const float offset = channelOffset;
     float* __restrict kA = coefficientA.data();
     float* __restrict kB = coefficientB.data();
     float* __restrict kC = coefficientC.data();
 
-    for (int i = 0; i < numSamples; ++i)
+    auto modulate = [&]<bool rampingDepth>() __attribute__ ((always_inline))
     {
-        const float modulation = 1.0f + depth[i] * 0.25f * sinTwoPi (driftQ[i]);
-        kA[i] = angleAtLow * ovalmist::polynomial::exp2 (octaves * position[i]) * modulation;
-    }
-
-    // Positions stay within (-2, 1] and the drift depth within [-2, 2], so the angle is positive
-    // and can only pass the limit at very low sample rates.
-    if (angleAtLow * std::exp2 (octaves) * 1.5f > maximumStageAngle)
         for (int i = 0; i < numSamples; ++i)
-            kA[i] = std::min (kA[i], maximumStageAngle);
+        {
+            const float q = driftModulation[i] + offset;
+            const float wrapped = q >= 1.0f ? q - 1.0f : q;
+            const float depth = rampingDepth ? depths[i] : settledDepth;
+            driftModulation[i] = 1.0f + depth * 0.25f * sinTwoPi (wrapped);
+        }
+    };
+    if (driftRamps)
+        modulate.template operator()<true>();
+    else
+        modulate.template operator()<false>();
+
+    auto angles = [&]<bool fromPhases, bool keep>() __attribute__ ((always_inline))
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const float p = fromPhases ? triangle (position[i]) : position[i];
+            const float swept = angleAtLow * ovalmist::polynomial::exp2 (octaves * p);
+            if (keep)
+                position[i] = swept;
+            kA[i] = std::min (swept * driftModulation[i], angleLimit);
+        }
+    };
+    if (sharedSweep != nullptr)
+        for (int i = 0; i < numSamples; ++i)
+            kA[i] = std::min (sharedSweep[i] * driftModulation[i], angleLimit);
+    else if (keepSweep)
+        angles.template operator()<true, true>();
+    else if (positionsArePhases)
+        angles.template operator()<true, false>();
+    else
+        angles.template operator()<false, false>();
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -1159,7 +1276,17 @@ OVALMIST_WIDE_VECTOR_PASS void EnvelopePhaserDsp::prepareDirt (int numSamples)
 
     // Each value holds until the next one is due.
     std::fill (lowPassInput, lowPassInput + std::min (firstFresh, numSamples), quantised[0]);
-    for (int k = 0; k < numStarts; ++k)
+    // Runs of at most eight: each is one eight-value store, whose excess the next run overwrites
+    // (past the chunk's end nothing reads it), rather than a fill of a length known only here.
+    constexpr int runWidth = 8;
+    const int room = capacity - runWidth - firstFresh;
+    const int wholeRuns = holdLength <= runWidth && room >= 0 ? std::min (numStarts, room / holdLength + 1) : 0;
+    for (int k = 0; k < wholeRuns; ++k)
+    {
+        const EightLanes run = EightLanes {} + quantised[k + 1];
+        __builtin_memcpy (lowPassInput + firstFresh + k * holdLength, &run, sizeof (run));
+    }
+    for (int k = wholeRuns; k < numStarts; ++k)
     {
         const int start = firstFresh + k * holdLength;
         std::fill (lowPassInput + start, lowPassInput + std::min (start + holdLength, numSamples), quantised[k + 1]);

@@ -201,15 +201,18 @@ private:
     static bool runsFollowingStages (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right, int numSamples) noexcept;
 
     // The block passes of one instance around those recursions.
-    void prepareChunk (const float* input, int numSamples, int sampleOffset);
+    void prepareChunk (const float* input, int numSamples, int sampleOffset, bool keepSweep = false, const float* sweep = nullptr);
     bool mixesNextChunk() const noexcept;
     bool readsInputBeforeSerialLoop() const noexcept;
     float oscillatorIncrement() const noexcept;
     float driftIncrement() const noexcept;
     void advancePhases (int numSamples);
-    static void advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, int numSamples);
-    void computePositions (const float* input, int numSamples, int sampleOffset);
-    void computeCoefficients (int numSamples);
+    // True when both oscillators took the same phases.
+    static bool advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDsp& right, int numSamples);
+    bool sweepsFreely() const noexcept;
+    static bool sweepAlike (const EnvelopePhaserDsp& left, const EnvelopePhaserDsp& right) noexcept;
+    bool computePositions (const float* input, int numSamples, int sampleOffset);
+    void computeCoefficients (int numSamples, bool positionsArePhases, bool driftRamps, bool keepSweep, const float* sweep);
     void prepareDirt (int numSamples);
     bool isDirtIdle() const noexcept;
     void resetDirt();

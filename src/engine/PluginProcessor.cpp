@@ -271,8 +271,20 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
             handleControlChange (message.getControllerNumber(), message.getControllerValue());
     }
 
-    // NaN or infinity from the host becomes silence before any state sees it.
-    NonFiniteGuard::silenceNonFinite (buffer, buffer.getNumSamples());
+    // NaN or infinity from the host becomes silence before any state sees it. A channel's peak is
+    // finite exactly when all its samples are, so the peaks find them, and serve the input meters
+    // of a block that runs in one slice where the input trim leaves the samples as they are.
+    std::array<float, 2> inputPeaks {};
+    bool allInputFinite = true;
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+    {
+        const float peak = peakOf (buffer, channel);
+        if (channel < 2)
+            inputPeaks[(size_t) channel] = peak;
+        allInputFinite = allInputFinite && std::isfinite (peak);
+    }
+    if (! allInputFinite)
+        NonFiniteGuard::silenceNonFinite (buffer, buffer.getNumSamples());
 
     // A host may send more samples than it announced; such a block runs in slices that fit the
     // buffers sized in prepareToPlay, and the meters show the loudest slice.
@@ -282,7 +294,7 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
 
     if (buffer.getNumSamples() <= capacity)
     {
-        processGuardedSlice (buffer, 0);
+        processGuardedSlice (buffer, 0, allInputFinite ? &inputPeaks : nullptr);
         return;
     }
 
@@ -303,15 +315,22 @@ void MiregliderAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     outputLevelRight.store (levels[3]);
 }
 
-void MiregliderAudioProcessor::processGuardedSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock)
+void MiregliderAudioProcessor::processGuardedSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock,
+                                                    const std::array<float, 2>* inputPeaks)
 {
-    processSlice (buffer, offsetInBlock);
+    processSlice (buffer, offsetInBlock, inputPeaks);
 
     // Finite input can still overflow a state (a sample near the float limit, times the gains).
-    // Such a slice leaves as silence, and the chain starts again from rest.
+    // Such a slice leaves as silence, and the chain starts again from rest. The output meters have
+    // just taken the peaks of their channels, which are finite exactly when the samples are.
+    const int numOutputs = getTotalNumOutputChannels();
+    const float outputPeaks[] { outputLevelLeft.load(), outputLevelRight.load() };
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
     {
-        if (! NonFiniteGuard::allFinite (buffer.getReadPointer (channel), buffer.getNumSamples()))
+        const bool finite = channel < juce::jmin (2, numOutputs)
+            ? std::isfinite (outputPeaks[channel])
+            : NonFiniteGuard::allFinite (buffer.getReadPointer (channel), buffer.getNumSamples());
+        if (! finite)
         {
             buffer.clear();
             resetSignalState();
@@ -334,7 +353,7 @@ void MiregliderAudioProcessor::resetSignalState()
     outputCompressor.reset();
 }
 
-void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock)
+void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock, const std::array<float, 2>* inputPeaks)
 {
     const int numInputs = getTotalNumInputChannels();
     for (int channel = numInputs; channel < getTotalNumOutputChannels(); ++channel)
@@ -344,9 +363,11 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
     const bool bypassed = parameters.isBypassed();
     wetPathFilters.setCutoffs (parameters.hpFilter, parameters.lpFilter);
 
+    // The buffer skips a gain of exactly 1.
+    const float inputGain = gainFromDecibels (parameters.inputGain);
     if (! bypassed && buffer.getNumChannels() > 0)
-        buffer.applyGain (gainFromDecibels (parameters.inputGain));
-    meterInput (buffer);
+        buffer.applyGain (inputGain);
+    meterInput (buffer, bypassed || inputGain == 1.0f ? inputPeaks : nullptr);
 
     // The wet-path filters, their mix and the output compressor work on the input channels, at most two.
     // With a wet-path filter in use, the processor mixes the filtered wet signal with the dry one itself.
@@ -393,11 +414,12 @@ void MiregliderAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, i
     meterOutput (buffer);
 }
 
-void MiregliderAudioProcessor::meterInput (const juce::AudioBuffer<float>& buffer)
+void MiregliderAudioProcessor::meterInput (const juce::AudioBuffer<float>& buffer, const std::array<float, 2>* knownPeaks)
 {
     const int numInputs = getTotalNumInputChannels();
-    inputLevelLeft.store (numInputs > 0 ? peakOf (buffer, 0) : 0.0f);
-    inputLevelRight.store (numInputs > 1 ? peakOf (buffer, 1) : 0.0f);
+    auto peak = [&] (int channel) { return knownPeaks != nullptr ? (*knownPeaks)[(size_t) channel] : peakOf (buffer, channel); };
+    inputLevelLeft.store (numInputs > 0 ? peak (0) : 0.0f);
+    inputLevelRight.store (numInputs > 1 ? peak (1) : 0.0f);
 }
 
 void MiregliderAudioProcessor::meterOutput (const juce::AudioBuffer<float>& buffer)

@@ -94,8 +94,9 @@ private:
         bool playing = false;
     };
 
-    void processGuardedSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock);
-    void processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock);
+    // inputPeaks: each input channel's peak, when already known for these samples.
+    void processGuardedSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock, const std::array<float, 2>* inputPeaks = nullptr);
+    void processSlice (juce::AudioBuffer<float>& buffer, int offsetInBlock, const std::array<float, 2>* inputPeaks);
     Transport readTransport (int offsetInBlock) const;
     void configurePhasers (const BlockParameters& parameters, const Transport& transport, bool filteredPath);
     bool usesStereoPhasers (const juce::AudioBuffer<float>& buffer) const;
@@ -103,7 +104,7 @@ private:
     bool runPhasers (juce::AudioBuffer<float>& buffer, WetPathFilters* inputFilters, const EnvelopePhaserDsp::FollowingStages* following);
     void filterWetPath (juce::AudioBuffer<float>& buffer, int numChannels, bool runFilters, bool copyDry);
     void mixFilteredPath (juce::AudioBuffer<float>& buffer, int numChannels, float mixProportion);
-    void meterInput (const juce::AudioBuffer<float>& buffer);
+    void meterInput (const juce::AudioBuffer<float>& buffer, const std::array<float, 2>* knownPeaks);
     void meterOutput (const juce::AudioBuffer<float>& buffer);
     void resetSignalState();
     void handleControlChange (int controller, int value);
