@@ -23,6 +23,13 @@ juce::MemoryBlock regressionInput (const char* target, const char* name)
     return data;
 }
 
+void restoreFromXml (MiregliderAudioProcessor& processor, const juce::String& xml)
+{
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (xml), block);
+    processor.setStateInformation (block.getData(), (int) block.getSize());
+}
+
 std::map<juce::String, float> allValues (MiregliderAudioProcessor& processor)
 {
     std::map<juce::String, float> values;
@@ -61,9 +68,7 @@ TEST_F (HostileFilesTest, NonFiniteValuesInAStateKeepTheCurrentValues)
     setParameter (*processor, "attack", 120.0f);
     const auto xml = juce::String ("<Parameters><PARAM id=\"mix\" value=\"nan\"/><PARAM id=\"attack\" value=\"-inf\"/>"
                                    "<PARAM id=\"release\" value=\"500\"/></Parameters>");
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (xml), block);
-    processor->setStateInformation (block.getData(), (int) block.getSize());
+    restoreFromXml (*processor, xml);
 
     EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), 40.0f);
     EXPECT_NEAR (rawValue (*processor, "attack"), 120.0f, 0.1f);
@@ -80,9 +85,7 @@ TEST_F (HostileFilesTest, ValuesWithOverlongExponentsAreReadAsTheyMean)
                                    "<PARAM id=\"release\" value=\"3e-12345678901\"/>"
                                    // The framework reads a value from any child with a parameter's id.
                                    "<PARM id=\"phase_position\" value=\"1e9999999999\"/></Parameters>");
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (xml), block);
-    processor->setStateInformation (block.getData(), (int) block.getSize());
+    restoreFromXml (*processor, xml);
 
     EXPECT_FLOAT_EQ (rawValue (*processor, "mix"), 40.0f);
     EXPECT_NEAR (rawValue (*processor, "attack"), 120.0f, 0.1f);
