@@ -190,9 +190,9 @@ void benchAboutButton()
         void drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool highlighted, bool down) override
         {
             if (auto svg = juce::parseXML (juce::String::createStringFromData (OvalmistAssets::emblem_svg, OvalmistAssets::emblem_svgSize)))
-                if (auto emblem = juce::Drawable::createFromSVG (*svg))
-                    emblem->drawWithin (g, button.getLocalBounds().toFloat(), juce::RectanglePlacement::centred,
-                                        opacityFor (highlighted, down));
+                if (auto drawable = juce::Drawable::createFromSVG (*svg))
+                    drawable->drawWithin (g, button.getLocalBounds().toFloat(), juce::RectanglePlacement::centred,
+                                          opacityFor (highlighted, down));
         }
     };
 

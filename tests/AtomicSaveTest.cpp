@@ -235,13 +235,17 @@ TEST_P (AtomicSave, ReplacesTheTargetAsAWholeOrNotAtAll)
     ::chmod (folder.getFullPathName().toRawUTF8(), 0755);
 
     if (reported.has_value())
+    {
         EXPECT_EQ (*reported, c.saves);
+    }
 
     if (c.saves)
     {
         EXPECT_TRUE (writer.holdsNewContent (target));
         if (c.before == Before::longerFile)
+        {
             EXPECT_LT (target.getSize(), (juce::int64) longerFileSize);
+        }
     }
     else if (c.before == Before::folder)
     {
@@ -254,15 +258,17 @@ TEST_P (AtomicSave, ReplacesTheTargetAsAWholeOrNotAtAll)
     }
 
     if (c.before == Before::linkedFile)
+    {
         EXPECT_EQ (fileBytes (secondName), oldBytes);
+    }
 
     // Nothing else appears: the temporary file is gone whether the save worked or not.
     EXPECT_EQ (namesIn (folder), expectedNames);
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryWriter, AtomicSave, ::testing::Combine (::testing::ValuesIn (writers), ::testing::ValuesIn (saveCases)),
-                          [] (const auto& info)
-                          { return std::string (std::get<0> (info.param).name) + "_" + std::get<1> (info.param).name; });
+                          [] (const auto& test)
+                          { return std::string (std::get<0> (test.param).name) + "_" + std::get<1> (test.param).name; });
 
 //==============================================================================
 TEST (AtomicFileWriter, ContentThatCannotBeProducedLeavesTheTargetAlone)

@@ -382,8 +382,8 @@ TEST_F (PresetActionsTest, SavesThroughTheRealDialogTypedNameAndReturn)
     script.ready = dialogHasFocus;
     script.onOverrun = []
     {
-        if (auto* window = desktoptest::findOnDesktop<saltmeadow::CustomDialogWindow>())
-            window->exitModalState (0);
+        if (auto* dialog = desktoptest::findOnDesktop<saltmeadow::CustomDialogWindow>())
+            dialog->exitModalState (0);
     };
 
     owner.actions.savePreset();
@@ -421,8 +421,8 @@ TEST_F (PresetActionsTest, ClosingTheWindowWhileTheSaveDialogIsOpenWritesNothing
         script.ready = dialogHasFocus;
         script.onOverrun = []
         {
-            if (auto* window = desktoptest::findOnDesktop<saltmeadow::CustomDialogWindow>())
-                window->exitModalState (0);
+            if (auto* dialog = desktoptest::findOnDesktop<saltmeadow::CustomDialogWindow>())
+                dialog->exitModalState (0);
         };
 
         owner->actions.savePreset();

@@ -99,8 +99,10 @@ protected:
         peerinput::click (box(), { 50, 20 });
         ASSERT_NE (box().menu, nullptr);
         if (expect != Expect::noList)
+        {
             ASSERT_TRUE (pumpMessagesUntil ([this, expect]
                                             { return list().isVisible() && (expect == Expect::listOnly || list().keyboardRow >= 0); }));
+        }
         pumpMessagesPast (60);
     }
 

@@ -128,9 +128,9 @@ void ModernStyledDialog::setupButtonLookAndFeel (juce::TextButton& button, bool 
     button.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff0a0a0a));
 
     auto& slot = isPrimary ? primaryLookAndFeel : secondaryLookAndFeel;
-    auto lookAndFeel = std::make_unique<ModernButtonLookAndFeel>();
-    button.setLookAndFeel (lookAndFeel.get());
-    slot = std::move (lookAndFeel);
+    auto buttonLookAndFeel = std::make_unique<ModernButtonLookAndFeel>();
+    button.setLookAndFeel (buttonLookAndFeel.get());
+    slot = std::move (buttonLookAndFeel);
 }
 
 void ModernStyledDialog::focusTextInput()
