@@ -516,7 +516,7 @@ void EnvelopePhaserDsp::prepareChunk (const float* input, int numSamples, int sa
 
     // A settled smoother's value is a constant: its buffer is filled only where a loop reads it.
     // A ramping one is always run, so it moves on as it would.
-    const bool readsManual = settings.mode == ovalmist::SweepSource::manual && ! (settings.tempoSync && settings.tempoBpm > 0.0);
+    const bool readsManual = settings.mode == ovalmist::SweepSource::manual && ! followsTempo();
     if (readsManual || manualSmoother.isSmoothing())
         fillFromSmoother (manualSmoother, manualBuffer.data(), numSamples);
     const bool driftRamps = driftSmoother.isSmoothing();
@@ -560,11 +560,14 @@ void EnvelopePhaserDsp::finishChunk (float* output, int numSamples)
     }
 }
 
+// Tempo sync counts only with a tempo from the host.
+bool EnvelopePhaserDsp::followsTempo() const noexcept { return settings.tempoSync && settings.tempoBpm > 0.0; }
+
 float EnvelopePhaserDsp::oscillatorIncrement() const noexcept
 {
     namespace SyncRate = ovalmist::SyncRate;
     double rate = settings.oscillatorRate;
-    if (settings.mode == ovalmist::SweepSource::oscillator && settings.tempoSync && settings.tempoBpm > 0.0)
+    if (settings.mode == ovalmist::SweepSource::oscillator && followsTempo())
         rate = settings.tempoBpm / 60.0
             / SyncRate::beatsAt (SyncRate::oscillatorBeatsTable, settings.syncRateIndex, SyncRate::engineFallbackOscillatorBeats);
     return (float) (rate / sampleRate);
@@ -676,8 +679,7 @@ bool EnvelopePhaserDsp::advancePhases (EnvelopePhaserDsp& left, EnvelopePhaserDs
 bool EnvelopePhaserDsp::sweepsFreely() const noexcept
 {
     using ovalmist::SweepSource;
-    const bool synced = settings.tempoSync && settings.tempoBpm > 0.0;
-    return settings.mode != SweepSource::envelope && settings.mode != SweepSource::manual && ! (synced && settings.isPlaying);
+    return settings.mode != SweepSource::envelope && settings.mode != SweepSource::manual && ! (followsTempo() && settings.isPlaying);
 }
 
 // Equal oscillator phases give both the same sweep, before the drift.
@@ -696,7 +698,6 @@ bool EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
     namespace SyncRate = ovalmist::SyncRate;
     const double oscillatorBeats = SyncRate::beatsAt (SyncRate::oscillatorBeatsTable, settings.syncRateIndex,
                                                       SyncRate::engineFallbackOscillatorBeats);
-    const bool synced = settings.tempoSync && settings.tempoBpm > 0.0;
     const float lfoIncrement = oscillatorIncrement();
 
     float* position = positionBuffer.data();
@@ -714,7 +715,7 @@ bool EnvelopePhaserDsp::computePositions (const float* input, int numSamples, in
         }
         envelopeLevel = level;
     }
-    else if (settings.mode == SweepSource::manual && synced)
+    else if (settings.mode == SweepSource::manual && followsTempo())
     {
         const double stepBeats = SyncRate::beatsAt (SyncRate::vowelStepBeatsTable, settings.syncRateIndex,
                                                     SyncRate::engineFallbackVowelStepBeats);

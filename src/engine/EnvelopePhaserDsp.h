@@ -204,6 +204,7 @@ private:
     void prepareChunk (const float* input, int numSamples, int sampleOffset, bool keepSweep = false, const float* sweep = nullptr);
     bool mixesNextChunk() const noexcept;
     bool readsInputBeforeSerialLoop() const noexcept;
+    bool followsTempo() const noexcept;
     float oscillatorIncrement() const noexcept;
     float driftIncrement() const noexcept;
     void advancePhases (int numSamples);
